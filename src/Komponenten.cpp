@@ -1,0 +1,367 @@
+#include "Komponenten.h"
+
+#include <gtkmm/box.h>
+#include <gtkmm/builder.h>
+#include <gtkmm/checkbutton.h>
+#include <gtkmm/entry.h>
+#include <gtkmm/filechooserdialog.h>
+#include <gtkmm/label.h>
+#include <gtkmm/main.h>
+#include <gtkmm/messagedialog.h>
+#include <gtkmm/statusbar.h>
+#include <gtkmm/stock.h>
+#include <gtkmm/window.h>
+
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+TApplication Application;
+
+namespace {
+
+// The main window, when it is on the screen, so that boxes open over it.
+Gtk::Window* SichtbaresHauptfenster()
+{
+    TForm* form = Application.MainForm();
+    return (form && form->Window().get_visible()) ? &form->Window() : nullptr;
+}
+
+void Zentrieren(Gtk::Window& box)
+{
+    if (Gtk::Window* fenster = SichtbaresHauptfenster())
+        box.set_transient_for(*fenster);
+    box.set_position(Gtk::WIN_POS_CENTER);
+}
+
+// Keeps a flag set for the lifetime of the guard.
+class Markierung {
+public:
+    explicit Markierung(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Markierung() { flag_ = false; }
+    Markierung(const Markierung&) = delete;
+    Markierung& operator=(const Markierung&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- controls
+
+TControl::TControl(TForm& form, const char* name) : TComponent(name)
+{
+    form.builder_->get_widget(name, widget_);
+    if (!widget_)
+        throw Exception(std::string("The window layout has no control ") + name);
+    form.Register(*this);
+}
+
+bool TControl::Enabled() const
+{
+    return widget_->get_sensitive();
+}
+
+void TControl::SetEnabled(bool enabled)
+{
+    widget_->set_sensitive(enabled);
+}
+
+void TControl::Bind(const std::string& signal, TNotifyEvent)
+{
+    throw Exception(Name() + " has no event for the signal " + signal);
+}
+
+TEdit::TEdit(TForm& form, const char* name) : TControl(form, name)
+{
+    if (!dynamic_cast<Gtk::Entry*>(widget_))
+        throw Exception(Name() + " is not an edit field");
+    // The toolkit reports every change; the ones SetText makes are run by
+    // SetText itself, nested and only for a real change.
+    Entry().signal_changed().connect([this] {
+        if (!setzt_ && OnChange)
+            Application.Dispatch([this] { OnChange(this); });
+    });
+}
+
+Gtk::Entry& TEdit::Entry() const
+{
+    return static_cast<Gtk::Entry&>(*widget_);
+}
+
+std::string TEdit::Text() const
+{
+    return Entry().get_text().raw();
+}
+
+void TEdit::SetText(const std::string& text)
+{
+    if (text == Text())
+        return;
+    {
+        Markierung setzt(setzt_);
+        Entry().set_text(text);
+    }
+    if (OnChange)
+        OnChange(this);
+}
+
+void TEdit::Bind(const std::string& signal, TNotifyEvent handler)
+{
+    if (signal != "changed")
+        TControl::Bind(signal, handler);
+    OnChange = std::move(handler);
+}
+
+TCheckBox::TCheckBox(TForm& form, const char* name) : TControl(form, name)
+{
+    auto* box = dynamic_cast<Gtk::CheckButton*>(widget_);
+    if (!box)
+        throw Exception(Name() + " is not a check box");
+    box->signal_toggled().connect([this] {
+        if (OnChange)
+            Application.Dispatch([this] { OnChange(this); });
+    });
+}
+
+bool TCheckBox::Checked() const
+{
+    return static_cast<Gtk::CheckButton&>(*widget_).get_active();
+}
+
+void TCheckBox::Bind(const std::string& signal, TNotifyEvent handler)
+{
+    if (signal != "toggled")
+        TControl::Bind(signal, handler);
+    OnChange = std::move(handler);
+}
+
+TButton::TButton(TForm& form, const char* name) : TControl(form, name)
+{
+    auto* button = dynamic_cast<Gtk::Button*>(widget_);
+    if (!button)
+        throw Exception(Name() + " is not a button");
+    button->signal_clicked().connect([this] {
+        if (OnClick)
+            Application.Dispatch([this] { OnClick(this); });
+    });
+}
+
+void TButton::Bind(const std::string& signal, TNotifyEvent handler)
+{
+    if (signal != "clicked")
+        TControl::Bind(signal, handler);
+    OnClick = std::move(handler);
+}
+
+TStatusBar::TStatusBar(TForm& form, const char* name) : TControl(form, name)
+{
+    if (!dynamic_cast<Gtk::Statusbar*>(widget_))
+        throw Exception(Name() + " is not a status bar");
+    kontext_ = Bar().get_context_id("Statuszeile");
+}
+
+Gtk::Statusbar& TStatusBar::Bar() const
+{
+    return static_cast<Gtk::Statusbar&>(*widget_);
+}
+
+std::string TStatusBar::Text() const
+{
+    // What the bar shows, read back from its label.
+    if (auto* bereich = dynamic_cast<Gtk::Container*>(Bar().get_message_area()))
+        for (Gtk::Widget* kind : bereich->get_children())
+            if (auto* label = dynamic_cast<Gtk::Label*>(kind))
+                return label->get_text().raw();
+    return {};
+}
+
+void TStatusBar::SetText(const std::string& text)
+{
+    if (text == Text())
+        return;
+    Bar().remove_all_messages(kontext_);
+    Bar().push(text, kontext_);
+}
+
+// ------------------------------------------------------------ folder dialog
+
+TSelectDirectoryDialog::TSelectDirectoryDialog(TForm& form, std::string name)
+    : TComponent(std::move(name)), form_(form)
+{
+}
+
+bool TSelectDirectoryDialog::Execute()
+{
+    bool bestaetigt = false;
+    {
+        Gtk::FileChooserDialog dialog(Title, Gtk::FILE_CHOOSER_ACTION_SELECT_FOLDER);
+        dialog.add_button(Gtk::Stock::CANCEL, Gtk::RESPONSE_CANCEL);
+        dialog.add_button(Gtk::Stock::OPEN, Gtk::RESPONSE_ACCEPT);
+        dialog.set_modal(true);
+        if (form_.Window().get_visible())
+            dialog.set_transient_for(form_.Window());
+        dialog.set_position(Gtk::WIN_POS_CENTER);
+        if (!InitialDir.empty())
+            dialog.set_current_folder(InitialDir);
+        if (!FileName.empty())
+            dialog.select_filename(FileName);
+
+        bestaetigt = dialog.run() == Gtk::RESPONSE_ACCEPT;
+        if (bestaetigt) {
+            const std::string gewaehlt = dialog.get_filename();
+            if (!gewaehlt.empty())
+                FileName = gewaehlt;
+        }
+    }
+
+    if (char* ziel = ::realpath(FileName.c_str(), nullptr)) {
+        FileName = ziel;
+        std::free(ziel);
+    }
+    const std::size_t letzter = FileName.rfind('/');
+    InitialDir = letzter == std::string::npos ? std::string() : FileName.substr(0, letzter + 1);
+    return bestaetigt;
+}
+
+// -------------------------------------------------------------------- form
+
+TForm::TForm(std::string_view layout, std::string_view stil, const char* name)
+{
+    // Style data must be known before the widgets it applies to are built;
+    // it stays with the toolkit, so each text is parsed once.
+    static std::string stilGeladen;
+    if (stilGeladen != stil) {
+        stilGeladen = stil;
+        gtk_rc_parse_string(stilGeladen.c_str());
+    }
+    builder_ = Gtk::Builder::create_from_string(std::string(layout));
+    builder_->get_widget(name, window_);
+    if (!window_)
+        throw Exception(std::string("The window layout has no window ") + name);
+}
+
+TForm::~TForm()
+{
+    delete window_;
+}
+
+void TForm::Show()
+{
+    window_->show();
+}
+
+void TForm::Register(TControl& control)
+{
+    controls_[control.Name()] = &control;
+}
+
+void TForm::BindEvents()
+{
+    struct Auftrag {
+        TForm* form;
+        std::vector<std::string> fehler;
+    } auftrag{this, {}};
+
+    // The toolkit calls back once for every event the layout names; errors
+    // are collected, as they must not pass through its C frames.
+    auto verbinde = [](GtkBuilder*, GObject* objekt, const gchar* signal, const gchar* handler, GObject*,
+                       GConnectFlags, gpointer daten) {
+        auto& a = *static_cast<Auftrag*>(daten);
+        const char* name = gtk_buildable_get_name(GTK_BUILDABLE(objekt));
+        const auto control = a.form->controls_.find(name ? name : "");
+        TNotifyEvent methode = a.form->Method(handler);
+        if (control == a.form->controls_.end())
+            a.fehler.push_back(std::string("no component for the object ") + (name ? name : "?"));
+        else if (!methode)
+            a.fehler.push_back(std::string("no method ") + handler);
+        else
+            try {
+                control->second->Bind(signal, std::move(methode));
+            } catch (const std::exception& e) {
+                a.fehler.push_back(e.what());
+            }
+    };
+    gtk_builder_connect_signals_full(builder_->gobj(), verbinde, &auftrag);
+    if (!auftrag.fehler.empty())
+        throw Exception("The window layout cannot be wired: " + auftrag.fehler.front());
+}
+
+// ------------------------------------------------------------- application
+
+bool TApplication::Initialize()
+{
+    static int argc = 1;
+    static char programm[] = "spurlix";
+    static char* argumente[] = {programm, nullptr};
+    static char** argv = argumente;
+    // No arguments reach the toolkit: the program reads none.
+    if (!gtk_init_check(&argc, &argv))
+        return false;
+    // Lives until the process ends: Halt may end it from inside a handler.
+    new Gtk::Main(argc, argv);
+    return true;
+}
+
+void TApplication::Adopt(TForm& form)
+{
+    if (!mainForm_)
+        mainForm_ = &form;
+    form.BindEvents();
+    Dispatch([&form] { form.DoCreate(); });
+}
+
+void TApplication::Run()
+{
+    if (mainForm_)
+        Gtk::Main::run(mainForm_->Window());
+}
+
+void TApplication::ReleaseMainForm()
+{
+    delete mainForm_;
+    mainForm_ = nullptr;
+}
+
+void TApplication::Dispatch(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ShowException(e.what());
+    } catch (const Glib::Exception& e) {
+        ShowException(e.what());
+    }
+}
+
+void TApplication::ShowException(const std::string& message)
+{
+    std::string text = message;
+    if (text.empty() || text.back() != '.')
+        text += '.';
+    text += "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.";
+
+    constexpr int Abort = 1;
+    Gtk::MessageDialog box(text, false, Gtk::MESSAGE_ERROR, Gtk::BUTTONS_NONE, true);
+    box.set_title(title_);
+    box.add_button("OK", Gtk::RESPONSE_OK);
+    box.add_button("Abort", Abort);
+    box.set_default_response(Gtk::RESPONSE_OK);
+    Zentrieren(box);
+    if (box.run() == Abort)
+        Halt();
+}
+
+void TApplication::Halt()
+{
+    std::exit(0);
+}
+
+void MessageBoxInformation(const std::string& title, const std::string& text)
+{
+    Gtk::MessageDialog box(text, false, Gtk::MESSAGE_INFO, Gtk::BUTTONS_OK, true);
+    box.set_title(title);
+    Zentrieren(box);
+    box.run();
+}

@@ -1,0 +1,165 @@
+#include "Prozess.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+bool IstTrenner(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool IstAnfuehrung(char c)
+{
+    return c == '"' || c == '\'';
+}
+
+bool DateiDa(const std::string& pfad)
+{
+    struct stat st {};
+    return ::stat(pfad.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitCommandLine(std::string_view zeile)
+{
+    std::vector<std::string> woerter;
+    std::size_t i = 0;
+    while (i < zeile.size()) {
+        if (IstTrenner(zeile[i])) {
+            ++i;
+            continue;
+        }
+        std::string wort;
+        char offen = 0;  // the quote of the stretch we are in, if any
+        for (; i < zeile.size(); ++i) {
+            const char c = zeile[i];
+            if (offen != 0) {
+                if (c == offen)
+                    offen = 0;
+            } else if (IstAnfuehrung(c)) {
+                offen = c;
+            } else if (IstTrenner(c)) {
+                break;
+            }
+            wort += c;
+        }
+        if (wort.size() >= 2 && IstAnfuehrung(wort.front()) && wort.back() == wort.front())
+            wort = wort.substr(1, wort.size() - 2);
+        if (!wort.empty())
+            woerter.push_back(std::move(wort));
+    }
+    return woerter;
+}
+
+std::string FindExecutable(const std::string& programm, std::string_view suchpfad)
+{
+    if (programm.empty())
+        return {};
+    if (programm.find('/') != std::string::npos)
+        return DateiDa(programm) ? programm : std::string();
+    while (!suchpfad.empty()) {
+        const std::size_t ende = suchpfad.find(':');
+        const std::string_view verzeichnis = suchpfad.substr(0, ende);
+        suchpfad.remove_prefix(ende == std::string_view::npos ? suchpfad.size() : ende + 1);
+        if (verzeichnis.empty())
+            continue;
+        std::string kandidat(verzeichnis);
+        if (kandidat.back() != '/')
+            kandidat += '/';
+        kandidat += programm;
+        if (DateiDa(kandidat))
+            return kandidat;
+    }
+    return {};
+}
+
+void TProcess::SetCommandLine(std::string_view zeile)
+{
+    if (zeile == commandLine_)
+        return;
+    commandLine_ = zeile;
+    std::vector<std::string> woerter = SplitCommandLine(zeile);
+    executable_ = woerter.empty() ? std::string() : woerter.front();
+    parameters_.assign(woerter.size() > 1 ? woerter.begin() + 1 : woerter.end(), woerter.end());
+}
+
+void TProcess::SetActive(bool aktiv)
+{
+    if (aktiv)
+        Starten();
+    else
+        Stoppen();
+}
+
+bool TProcess::Running()
+{
+    if (!running_)
+        return false;
+    int status = 0;
+    pid_t r;
+    do
+        r = ::waitpid(pid_, &status, WNOHANG);
+    while (r < 0 && errno == EINTR);
+    if (r == 0)
+        return true;
+    // Ended and now collected; or, with ECHILD, collected by someone else.
+    exitStatus_ = r == pid_ ? status : 0;
+    running_ = false;
+    return false;
+}
+
+void TProcess::Starten()
+{
+    if (Running())
+        return;
+
+    const char* suchpfad = std::getenv("PATH");
+    const std::string programm = FindExecutable(executable_, suchpfad ? suchpfad : "");
+    if (programm.empty())
+        throw EProcess("Executable not found: \"" + executable_ + "\"");
+
+    // Everything the child needs is prepared before fork: between fork and
+    // exec only async-signal-safe calls are allowed.
+    std::vector<char*> argv;
+    argv.reserve(parameters_.size() + 2);
+    argv.push_back(executable_.data());
+    for (std::string& parameter : parameters_)
+        argv.push_back(parameter.data());
+    argv.push_back(nullptr);
+
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        throw EProcess("Failed to Fork process");
+    if (pid == 0) {
+        ::execv(programm.c_str(), argv.data());
+        ::_exit(127);
+    }
+    pid_ = pid;
+    running_ = true;
+}
+
+void TProcess::Stoppen()
+{
+    if (!Running())
+        return;
+    if (::kill(pid_, SIGTERM) != 0)
+        return;
+    if (Running() && ::kill(pid_, SIGKILL) != 0)
+        return;
+    if (!running_)
+        return;
+    int status = 0;
+    pid_t r;
+    do
+        r = ::waitpid(pid_, &status, 0);
+    while (r < 0 && errno == EINTR);
+    exitStatus_ = r == pid_ ? status : 0;
+    running_ = false;
+}

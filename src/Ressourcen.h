@@ -1,0 +1,11 @@
+// The window's layout data, compiled into the program from resources/.
+#pragma once
+
+#include <string_view>
+
+namespace ressourcen {
+
+extern const std::string_view Layout;  // GtkBuilder description of the window
+extern const std::string_view Stil;    // gtkrc style: colours and fonts
+
+}  // namespace ressourcen

@@ -1,0 +1,45 @@
+// The search itself, free of any widget: the home directory rule, the
+// composition of the find command line and the lines of the search script.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace suche {
+
+// The script every search writes and the terminal that runs it.
+inline constexpr std::string_view SkriptPfad = "/tmp/spurlix.sh";
+inline constexpr std::string_view TerminalBefehl =
+    "xterm -hold -sb -right -geometry 180x50 -e /tmp/./spurlix.sh";
+inline constexpr std::string_view SkriptErsteZeile = "#!/bin/bash";
+
+// The user's home directory with a trailing "/", from the environment as
+// `getenv` reports it: HOME, else the first non-empty of TEMP, TMP and
+// TMPDIR, else "/tmp/". Nothing is expanded or checked for existence.
+std::string HomeDirAus(const std::function<const char*(const char*)>& getenv);
+
+// HomeDirAus of the real environment, worked out at the first call and
+// kept for the rest of the run.
+const std::string& HomeDir();
+
+// The parts of a find command line as the window holds them. The option
+// texts carry their own blanks ("-iname ", "-ls", "sudo ", or empty).
+struct Befehlsteile {
+    std::string_view admin;
+    std::string_view pfad;
+    std::string_view schreibung;
+    std::string_view datei;
+    std::string_view rechte;
+};
+
+// admin + "find " + path + " " + name option + file name + " " + listing
+// option. A file name with a wildcard or a blank, and a path with a blank,
+// go in double quotes; an end that already has its quote keeps it.
+std::string Zusammensetzen(const Befehlsteile& teile);
+
+// The eight lines of the search script for the command `befehl`.
+std::vector<std::string> SkriptZeilen(std::string_view befehl);
+
+}  // namespace suche

@@ -1,0 +1,125 @@
+#include "Textdatei.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t PufferGroesse = 4096;
+
+[[noreturn]] void Werfen(int fehler)
+{
+    throw EInOutError(FehlerText(fehler), fehler);
+}
+
+}  // namespace
+
+std::string FehlerText(int fehler)
+{
+    switch (fehler) {
+    case ENOSPC:
+        return "Disk Full";
+    case EBADF:
+        return "File not open";
+    default:
+        return std::strerror(fehler);
+    }
+}
+
+TTextDatei::~TTextDatei()
+{
+    Schliessen();
+}
+
+void TTextDatei::Assign(std::string_view pfad)
+{
+    Schliessen();
+    pfad_ = pfad;
+}
+
+void TTextDatei::Rewrite()
+{
+    Schliessen();
+    puffer_.clear();
+
+    // O_NONBLOCK: a FIFO without a reader fails at once instead of hanging.
+    // No O_TRUNC: nothing is cut before the checks below have passed.
+    const int fd = ::open(pfad_.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        Werfen(errno);
+
+    struct stat st {};
+    int fehler = 0;
+    if (::fstat(fd, &st) != 0)
+        fehler = errno;
+    else if (!S_ISREG(st.st_mode))
+        fehler = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    else if (st.st_uid != ::geteuid())
+        fehler = EPERM;
+    else if (st.st_nlink != 1)
+        fehler = EMLINK;  // another name for the same data may live anywhere
+    else if (::fcntl(fd, F_SETFL, 0) != 0 || ::ftruncate(fd, 0) != 0)
+        fehler = errno;
+    if (fehler != 0) {
+        ::close(fd);
+        Werfen(fehler);
+    }
+    fd_ = fd;
+}
+
+void TTextDatei::WriteLn(std::string_view zeile)
+{
+    if (fd_ < 0)
+        Werfen(EBADF);
+    puffer_.append(zeile).push_back('\n');
+    if (puffer_.size() >= PufferGroesse)
+        Leeren();
+}
+
+void TTextDatei::SetMode(mode_t modus)
+{
+    if (fd_ < 0)
+        Werfen(EBADF);
+    if (::fchmod(fd_, modus) != 0)
+        Werfen(errno);
+}
+
+void TTextDatei::Close()
+{
+    if (fd_ < 0)
+        Werfen(EBADF);
+    Leeren();
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        Werfen(errno);
+}
+
+void TTextDatei::Leeren()
+{
+    std::size_t geschrieben = 0;
+    while (geschrieben < puffer_.size()) {
+        const ssize_t n = ::write(fd_, puffer_.data() + geschrieben, puffer_.size() - geschrieben);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int fehler = errno;
+            puffer_.erase(0, geschrieben);
+            Werfen(fehler);
+        }
+        geschrieben += static_cast<std::size_t>(n);
+    }
+    puffer_.clear();
+}
+
+void TTextDatei::Schliessen() noexcept
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    puffer_.clear();
+}

@@ -1,0 +1,232 @@
+#include "Unit1.h"
+
+#include "Ressourcen.h"
+#include "Suche.h"
+#include "Textdatei.h"
+
+#include <sys/stat.h>
+
+TFormspurlix* Formspurlix = nullptr;
+
+namespace {
+
+// The fragments of the command line that follow the three check boxes.
+std::string OptSchreibung;
+std::string OptRechte;
+std::string OptAdmin;
+
+// The search script; bound to its path once, at start-up.
+TTextDatei SkriptDatei;
+
+// Opens the script for writing from its start. A script that cannot be
+// created or truncated leaves nothing sensible to do: the user is told and
+// the program ends.
+void SkriptAnlegen()
+{
+    try {
+        SkriptDatei.Rewrite();
+    } catch (const EInOutError&) {
+        MessageBoxInformation("", "Skript spurlix.sh kann nicht anlegen werden! Bitte Verzeichnisse und Rechte prüfen!");
+        Application.Halt();
+    }
+}
+
+// The common work of the path buttons: path first, so that the command
+// holds it, and the button's own message last.
+void PfadEinstellen(TFormspurlix& form, TObject* Sender, const std::string& pfad, const char* meldung)
+{
+    form.EditSuchpfad.SetText(pfad);
+    form.Befehl(Sender);
+    form.StatusBar.SetText(meldung);
+}
+
+}  // namespace
+
+TFormspurlix::TFormspurlix()
+    : TForm(ressourcen::Layout, ressourcen::Stil, "Formspurlix"),
+      BitBtnStart(*this, "BitBtnStart"),
+      ButtonDialogPfadsuche(*this, "ButtonDialogPfadsuche"),
+      ButtonAbbruch(*this, "ButtonAbbruch"),
+      ButtonDialogGesamtesSystem(*this, "ButtonDialogGesamtesSystem"),
+      ButtonHomeDokumente(*this, "ButtonHomeDokumente"),
+      ButtonHome(*this, "ButtonHome"),
+      CheckBoxMitRechten(*this, "CheckBoxMitRechten"),
+      CheckBoxAdministrator(*this, "CheckBoxAdministrator"),
+      CheckBoxSchreibung(*this, "CheckBoxSchreibung"),
+      EditSuchDatei(*this, "EditSuchDatei"),
+      EditSuchpfad(*this, "EditSuchpfad"),
+      EditBefehl(*this, "EditBefehl"),
+      LabelSuchDatei(*this, "LabelSuchDatei"),
+      LabelSuchpfad(*this, "LabelSuchpfad"),
+      LabelBefehlFIND(*this, "LabelBefehlFIND"),
+      MemoAnleitung(*this, "MemoAnleitung"),
+      PanelComputer(*this, "PanelComputer"),
+      SelectDirectoryDialog(*this),
+      StatusBar(*this, "StatusBar")
+{
+}
+
+TNotifyEvent TFormspurlix::Method(const std::string& name)
+{
+    using Handler = void (TFormspurlix::*)(TObject*);
+    static const std::map<std::string, Handler, std::less<>> methoden = {
+        {"BitBtnStartClick", &TFormspurlix::BitBtnStartClick},
+        {"ButtonAbbruchClick", &TFormspurlix::ButtonAbbruchClick},
+        {"ButtonDialogGesamtesSystemClick", &TFormspurlix::ButtonDialogGesamtesSystemClick},
+        {"ButtonHomeClick", &TFormspurlix::ButtonHomeClick},
+        {"ButtonHomeDokumenteClick", &TFormspurlix::ButtonHomeDokumenteClick},
+        {"ButtonDialogPfadsucheClick", &TFormspurlix::ButtonDialogPfadsucheClick},
+        {"CheckBoxAdministratorChange", &TFormspurlix::CheckBoxAdministratorChange},
+        {"CheckBoxMitRechtenChange", &TFormspurlix::CheckBoxMitRechtenChange},
+        {"CheckBoxSchreibungChange", &TFormspurlix::CheckBoxSchreibungChange},
+        {"EditBefehlChange", &TFormspurlix::EditBefehlChange},
+        {"EditSuchpfadChange", &TFormspurlix::EditSuchpfadChange},
+        {"EditSuchDateiChange", &TFormspurlix::EditSuchDateiChange},
+        {"FormCreate", &TFormspurlix::FormCreate},
+    };
+    const auto eintrag = methoden.find(name);
+    if (eintrag == methoden.end())
+        return {};
+    return [this, methode = eintrag->second](TObject* Sender) { (this->*methode)(Sender); };
+}
+
+void TFormspurlix::DoCreate()
+{
+    FormCreate(this);
+}
+
+// ---------------------------------------------------------------- start-up
+
+void TFormspurlix::FormCreate(TObject*)
+{
+    OptSchreibung = "-iname ";
+    OptRechte = "-ls ";
+    OptAdmin = "";
+
+    EditSuchDatei.SetText("...");
+    // Differs from the layout's text, so EditSuchpfadChange composes the
+    // command and reports; the start message below replaces its message.
+    EditSuchpfad.SetText(suche::HomeDir() + "Dokumente/");
+    // The same line without "sudo", which the check box starts without.
+    EditBefehl.SetText(
+        suche::Zusammensetzen({"", EditSuchpfad.Text(), OptSchreibung, EditSuchDatei.Text(), OptRechte}));
+
+    ButtonAbbruch.SetEnabled(false);
+
+    SkriptDatei.Assign(suche::SkriptPfad);
+    SkriptAnlegen();
+    SkriptDatei.WriteLn(suche::SkriptErsteZeile);
+    // Made executable on the open file itself, so that no other file can
+    // be slipped in between and the first search finds it ready.
+    SkriptDatei.SetMode(S_IRWXU);
+    SkriptDatei.Close();
+
+    StatusBar.SetText("Programm spurlix gestartet. Die Voreinstellungen sind optimal!");
+}
+
+// ------------------------------------------------------ command composition
+
+void TFormspurlix::Befehl(TObject*)
+{
+    const std::string datei = EditSuchDatei.Text();
+    const std::string pfad = EditSuchpfad.Text();
+    EditBefehl.SetText(suche::Zusammensetzen({OptAdmin, pfad, OptSchreibung, datei, OptRechte}));
+}
+
+void TFormspurlix::CheckBoxSchreibungChange(TObject* Sender)
+{
+    OptSchreibung = CheckBoxSchreibung.Checked() ? "-iname " : "-name ";
+    Befehl(Sender);
+    StatusBar.SetText("Einstellung für Unterschied Groß- und Kleinschreibung geändert.");
+}
+
+void TFormspurlix::CheckBoxMitRechtenChange(TObject* Sender)
+{
+    OptRechte = CheckBoxMitRechten.Checked() ? "-ls" : "";
+    Befehl(Sender);
+    StatusBar.SetText("Einstellung für Ausgabe Rechte geändert.");
+}
+
+void TFormspurlix::CheckBoxAdministratorChange(TObject* Sender)
+{
+    OptAdmin = CheckBoxAdministrator.Checked() ? "sudo " : "";
+    Befehl(Sender);
+    StatusBar.SetText("Einstellung für Suche mit administrativen Rechten geändert.");
+}
+
+void TFormspurlix::EditSuchDateiChange(TObject* Sender)
+{
+    Befehl(Sender);
+    StatusBar.SetText("Suchdatei geändert.");
+}
+
+void TFormspurlix::EditSuchpfadChange(TObject* Sender)
+{
+    Befehl(Sender);
+    StatusBar.SetText("Suchpfad geändert. Präziser Suchpfad verkürzt Suchzeit! Achte auf Groß- und Kleinschreibung!");
+}
+
+void TFormspurlix::EditBefehlChange(TObject*)
+{
+    // A hand edit of the command stays until the next composition.
+}
+
+// ----------------------------------------------------------- search path
+
+void TFormspurlix::ButtonHomeDokumenteClick(TObject* Sender)
+{
+    PfadEinstellen(*this, Sender, suche::HomeDir() + "Dokumente/",
+                   "Suchpfad /home/user/Dokumente eingestellt. Präziser Suchpfad verkürzt Suchzeit!");
+}
+
+void TFormspurlix::ButtonHomeClick(TObject* Sender)
+{
+    PfadEinstellen(*this, Sender, suche::HomeDir(), "Suchpfad /home/user eingestellt. Beachte längere Laufzeit!");
+}
+
+void TFormspurlix::ButtonDialogGesamtesSystemClick(TObject* Sender)
+{
+    PfadEinstellen(*this, Sender, "/",
+                   "Suchpfad Gesamtes System eingestellt. Beachte längere Laufzeit! Beachte administrative Rechte!");
+}
+
+void TFormspurlix::ButtonDialogPfadsucheClick(TObject* Sender)
+{
+    if (!SelectDirectoryDialog.Execute())
+        return;
+    PfadEinstellen(*this, Sender, SelectDirectoryDialog.FileName,
+                   "Suchpfad mit Dialog eingestellt. Beachte längere Laufzeit! Beachte administrative Rechte!");
+}
+
+// ------------------------------------------------------------ search run
+
+void TFormspurlix::BitBtnStartClick(TObject*)
+{
+    if (EditSuchpfad.Text().empty() || EditSuchDatei.Text().empty() || EditBefehl.Text().empty()) {
+        MessageBoxInformation("Information", "Fehler: Eingaben unvollständig!");
+        return;
+    }
+    // One terminal at a time; its shell may still be reading the script.
+    if (Process.Running()) {
+        StatusBar.SetText("Suche läuft noch! Neue Suche erst nach Ende / Abbruch möglich.");
+        return;
+    }
+
+    SkriptAnlegen();
+    for (const std::string& zeile : suche::SkriptZeilen(EditBefehl.Text()))
+        SkriptDatei.WriteLn(zeile);
+    SkriptDatei.Close();
+
+    ButtonAbbruch.SetEnabled(true);
+    Process.SetCommandLine(suche::TerminalBefehl);
+    Process.SetActive(true);
+    StatusBar.SetText("Suche gestartet. Gedrückte Maustaste im Terminal-Fenster hält Suche an! Click auf x im "
+                      "Terminal-Fenster beendet Suche!   Quappel");
+}
+
+void TFormspurlix::ButtonAbbruchClick(TObject*)
+{
+    Process.SetActive(false);
+    ButtonAbbruch.SetEnabled(false);
+    StatusBar.SetText("Ende / Abbruch angefordert.");
+}

@@ -1,0 +1,235 @@
+#include "Hilfen.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sched.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace hilfen {
+
+std::string Lesen(const std::string& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << datei.rdbuf();
+    return inhalt.str();
+}
+
+void Schreiben(const std::string& pfad, const std::string& inhalt)
+{
+    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
+    datei << inhalt;
+    if (!datei)
+        throw std::runtime_error("cannot write " + pfad);
+}
+
+bool Existiert(const std::string& pfad)
+{
+    struct stat st {};
+    return ::lstat(pfad.c_str(), &st) == 0;
+}
+
+mode_t Modus(const std::string& pfad)
+{
+    struct stat st {};
+    if (::lstat(pfad.c_str(), &st) != 0)
+        return 0;
+    return st.st_mode & 07777;
+}
+
+TempVerzeichnis::TempVerzeichnis()
+{
+    char muster[] = "/tmp/spurlix-test-XXXXXX";
+    if (!::mkdtemp(muster))
+        throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
+    pfad_ = muster;
+}
+
+TempVerzeichnis::~TempVerzeichnis()
+{
+    std::error_code fehler;
+    std::filesystem::remove_all(pfad_, fehler);
+}
+
+namespace {
+
+std::string& Grund()
+{
+    static std::string grund = "not set up";
+    return grund;
+}
+
+std::string Systemfehler(const char* was)
+{
+    return std::string(was) + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
+std::string PrivatesTmp()
+{
+    auto& grund = Grund();
+    if (::geteuid() != 0)
+        return grund = "needs root to mount a tmpfs of its own (run `make test` as root, as CI does)";
+    const int altesTmp = ::open("/tmp", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (altesTmp < 0)
+        return grund = Systemfehler("open /tmp");
+    if (::unshare(CLONE_NEWNS) != 0)
+        return grund = Systemfehler("unshare");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return grund = Systemfehler("mount --make-rprivate /");
+    if (::mount("spurlix-test", "/tmp", "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777,size=256m") != 0)
+        return grund = Systemfehler("mount tmpfs /tmp");
+    // The project itself may live under /tmp (a fresh clone, say): keep
+    // its sources and build reachable.
+    for (const std::string pfad : {SPURLIX_QUELLEN, SPURLIX_BAU}) {
+        if (pfad.rfind("/tmp/", 0) != 0)
+            continue;
+        const std::string oben = pfad.substr(5, pfad.find('/', 5) - 5);
+        const std::string ziel = "/tmp/" + oben;
+        const std::string quelle = "/proc/self/fd/" + std::to_string(altesTmp) + "/" + oben;
+        if (!Existiert(ziel) &&
+            (::mkdir(ziel.c_str(), 0755) != 0 || ::mount(quelle.c_str(), ziel.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0))
+            return grund = Systemfehler(("bind " + ziel).c_str());
+    }
+    ::close(altesTmp);
+    grund.clear();
+    return grund;
+}
+
+const std::string& OhnePrivatesTmp()
+{
+    return Grund();
+}
+
+char ProzessZustand(pid_t pid)
+{
+    const std::string stat = Lesen("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t klammer = stat.rfind(')');
+    if (klammer == std::string::npos || klammer + 2 >= stat.size())
+        return 0;
+    return stat[klammer + 2];
+}
+
+std::vector<pid_t> Zombies()
+{
+    std::vector<pid_t> zombies;
+    const pid_t ich = ::getpid();
+    for (const auto& eintrag : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = eintrag.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const std::string stat = Lesen("/proc/" + name + "/stat");
+        const std::size_t klammer = stat.rfind(')');
+        if (klammer == std::string::npos)
+            continue;
+        std::istringstream rest(stat.substr(klammer + 2));
+        char zustand = 0;
+        pid_t eltern = 0;
+        rest >> zustand >> eltern;
+        if (eltern == ich && zustand == 'Z')
+            zombies.push_back(std::stoi(name));
+    }
+    return zombies;
+}
+
+int OffeneDeskriptoren()
+{
+    int anzahl = 0;
+    for ([[maybe_unused]] const auto& eintrag : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++anzahl;
+    return anzahl - 1;  // the iterator's own descriptor
+}
+
+ErsatzTerminal::ErsatzTerminal()
+{
+    const std::string skript = dir_ / "xterm";
+    Schreiben(skript, R"(#!/bin/sh
+# Stand-in for xterm: records what it was given and runs the -e program.
+dir=$(dirname "$0")
+exec > "$dir/protokoll" 2>&1  # not the test's own output, which its runner waits on
+rm -f "$dir/ausgabe"
+echo $$ > "$dir/pid.neu" && mv "$dir/pid.neu" "$dir/pid"
+printf '%s\n' "$@" > "$dir/argumente"
+n=$(cat "$dir/aufrufe" 2>/dev/null || echo 0)
+echo $((n + 1)) > "$dir/aufrufe.neu" && mv "$dir/aufrufe.neu" "$dir/aufrufe"
+ziel=
+while [ $# -gt 0 ]; do
+    if [ "$1" = -e ]; then ziel=$2; break; fi
+    shift
+done
+"$ziel" > "$dir/ausgabe.neu" 2>&1
+mv "$dir/ausgabe.neu" "$dir/ausgabe"
+[ -e "$dir/nicht-halten" ] && exit 0
+exec sleep 600
+)");
+    ::chmod(skript.c_str(), 0755);
+}
+
+ErsatzTerminal::~ErsatzTerminal()
+{
+    const pid_t pid = Pid();
+    if (pid > 0 && ProzessZustand(pid) != 0)
+        ::kill(pid, SIGKILL);
+}
+
+void ErsatzTerminal::Vorschalten() const
+{
+    const char* alt = std::getenv("PATH");
+    const std::string neu = Verzeichnis() + ":" + (alt ? alt : "/usr/bin:/bin");
+    ::setenv("PATH", neu.c_str(), 1);
+}
+
+void ErsatzTerminal::NichtHalten() const
+{
+    Schreiben(dir_ / "nicht-halten", "");
+}
+
+std::vector<std::string> ErsatzTerminal::Argumente() const
+{
+    std::vector<std::string> argumente;
+    std::istringstream zeilen(Lesen(dir_ / "argumente"));
+    for (std::string zeile; std::getline(zeilen, zeile);)
+        argumente.push_back(zeile);
+    return argumente;
+}
+
+std::string ErsatzTerminal::Ausgabe() const
+{
+    return Lesen(dir_ / "ausgabe");
+}
+
+int ErsatzTerminal::Aufrufe() const
+{
+    const std::string anzahl = Lesen(dir_ / "aufrufe");
+    return anzahl.empty() ? 0 : std::stoi(anzahl);
+}
+
+pid_t ErsatzTerminal::Pid() const
+{
+    const std::string pid = Lesen(dir_ / "pid");
+    return pid.empty() ? 0 : std::stoi(pid);
+}
+
+bool ErsatzTerminal::WartenAufAusgabe() const
+{
+    for (int i = 0; i < 1000; ++i) {
+        if (Existiert(dir_ / "ausgabe"))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+}  // namespace hilfen

@@ -1,0 +1,80 @@
+// Helpers shared by the tests: files, directories, a private /tmp and a
+// stand-in terminal that records what it was given.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace hilfen {
+
+std::string Lesen(const std::string& pfad);
+void Schreiben(const std::string& pfad, const std::string& inhalt);
+bool Existiert(const std::string& pfad);
+mode_t Modus(const std::string& pfad);  // permission bits
+
+// A fresh directory that is removed with everything in it at the end.
+class TempVerzeichnis {
+public:
+    TempVerzeichnis();
+    ~TempVerzeichnis();
+    TempVerzeichnis(const TempVerzeichnis&) = delete;
+    TempVerzeichnis& operator=(const TempVerzeichnis&) = delete;
+
+    const std::string& Pfad() const { return pfad_; }
+    std::string operator/(const std::string& name) const { return pfad_ + "/" + name; }
+
+private:
+    std::string pfad_;
+};
+
+// Moves this process into a mount namespace of its own with an empty
+// tmpfs as /tmp, so that the fixed script path cannot clash with the
+// user's /tmp or with other tests. Must run before any thread starts.
+// Returns an empty text on success, else why it could not.
+std::string PrivatesTmp();
+// Why the private /tmp is missing, or empty when it is in place.
+const std::string& OhnePrivatesTmp();
+// Skips the calling test when there is no private /tmp.
+#define BRAUCHT_PRIVATES_TMP()                                                                       \
+    do {                                                                                             \
+        if (!hilfen::OhnePrivatesTmp().empty())                                                      \
+            GTEST_SKIP() << "no private /tmp for the fixed script path: " << hilfen::OhnePrivatesTmp(); \
+    } while (0)
+
+// A process state letter from /proc ('Z' for a zombie), or 0 when the
+// process is gone.
+char ProzessZustand(pid_t pid);
+// The children of this process that are zombies.
+std::vector<pid_t> Zombies();
+// Number of open file descriptors of this process.
+int OffeneDeskriptoren();
+
+// A stand-in for xterm in its own directory, to be put first on PATH. It
+// writes its arguments one per line to <dir>/argumente, its process id to
+// <dir>/pid, runs the program after -e and keeps its output in
+// <dir>/ausgabe, and then, like xterm -hold, stays until it is stopped
+// (unless <dir>/nicht-halten exists). <dir>/aufrufe counts its starts.
+class ErsatzTerminal {
+public:
+    ErsatzTerminal();
+    ~ErsatzTerminal();  // stops a stand-in that still holds its window
+
+    const std::string& Verzeichnis() const { return dir_.Pfad(); }
+    // Puts the stand-in first on PATH.
+    void Vorschalten() const;
+    void NichtHalten() const;
+
+    std::vector<std::string> Argumente() const;
+    std::string Ausgabe() const;
+    int Aufrufe() const;
+    pid_t Pid() const;
+    // Waits until the stand-in has run the script (or gives up after 10 s).
+    bool WartenAufAusgabe() const;
+
+private:
+    TempVerzeichnis dir_;
+};
+
+}  // namespace hilfen

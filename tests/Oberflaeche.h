@@ -1,0 +1,73 @@
+// Driving real GTK widgets under the test X server the way a user does:
+// clicks and key presses as X events, and answers to modal dialogs.
+#pragma once
+
+#include <gtkmm/messagedialog.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Gtk {
+class Button;
+class Widget;
+class Window;
+}  // namespace Gtk
+
+namespace oberflaeche {
+
+// Handles every event that is waiting.
+void Ereignisse();
+// Handles events until `bedingung` holds, at most `millisekunden` long.
+bool WartenBis(const std::function<bool()>& bedingung, int millisekunden = 10000);
+
+// Shows the window, waits until it is on the screen and gives it the
+// keyboard focus.
+void Zeigen(Gtk::Window& fenster);
+
+// A press and release of the left mouse button in the middle of `widget`,
+// as real input through the X server.
+void Klicken(Gtk::Widget& widget);
+// A key press and release, with Control and Shift held as `modifikatoren`
+// says, to whatever has the keyboard focus.
+void Taste(unsigned keyval, unsigned modifikatoren = 0);
+// Gives `widget` the keyboard focus, as the program would.
+void Fokussieren(Gtk::Widget& widget);
+// Types ASCII text key by key (with Shift where the keyboard needs it) at
+// the end of the text of `widget`.
+void Tippen(Gtk::Widget& widget, std::string_view text);
+// Selects all of an edit field's text and deletes it, by keys.
+void Leeren(Gtk::Widget& feld);
+
+// The text on a button, stock or not, without its mnemonic mark.
+std::string KnopfText(Gtk::Button& knopf);
+
+// What a dialog showed.
+struct Dialog {
+    std::string titel;
+    std::string text;
+    Gtk::MessageType typ = Gtk::MESSAGE_OTHER;
+    std::vector<std::string> knoepfe;
+    bool modal = false;
+    bool hauptfensterSichtbar = false;  // was any other window on the screen
+};
+
+// Answers the next message dialog that opens by clicking its button
+// `knopf`; what the dialog showed goes to `bericht` (if given) and to
+// `gesehen` (if given) before the click.
+void Beantworten(const std::string& knopf, Dialog* bericht = nullptr,
+                 std::function<void(const Dialog&)> gesehen = nullptr);
+
+// X windows of any program on the test display, by their X id.
+using XFenster = unsigned long;
+// Sends a window the close request that a title bar's close button sends.
+void FensterSchliessen(XFenster fenster);
+// A left click at `x`, `y` inside another program's window.
+void KlickenIn(XFenster fenster, int x, int y);
+// The top-level windows whose title is `name`.
+std::vector<XFenster> FensterMitNamen(const std::string& name);
+// The top-level windows whose WM_CLASS class is `klasse`.
+std::vector<XFenster> FensterMitKlasse(const std::string& klasse);
+
+}  // namespace oberflaeche

@@ -1,0 +1,32 @@
+// Entry of the window tests: they need the X display that `make test`
+// starts, and run in a private /tmp.
+#include "Hilfen.h"
+#include "Komponenten.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    // Each death test runs in a fresh copy of this program, with its own
+    // toolkit and its own /tmp.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    hilfen::PrivatesTmp();
+    ::setenv("HOME", "/home/nutzer", 1);
+    if (!std::getenv("DISPLAY")) {
+        std::fputs("The window tests need an X display: run them with `make test`, which starts Xvfb.\n", stderr);
+        return 1;
+    }
+    Application.SetTitle("spurlix");
+    if (!Application.Initialize()) {
+        std::fprintf(stderr, "Cannot open the X display %s.\n", std::getenv("DISPLAY"));
+        return 1;
+    }
+    return RUN_ALL_TESTS();
+}

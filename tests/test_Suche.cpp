@@ -1,0 +1,139 @@
+// The search logic without a window: command composition, the home
+// directory rule and the bytes of the search script.
+#include "Hilfen.h"
+#include "Suche.h"
+#include "Textdatei.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+
+namespace {
+
+struct Zusammensetzung {
+    const char* fall;
+    suche::Befehlsteile teile;
+    const char* erwartet;
+};
+
+void PrintTo(const Zusammensetzung& fall, std::ostream* aus)
+{
+    *aus << fall.fall;
+}
+
+
+constexpr std::string_view Dokumente = "/home/nutzer/Dokumente/";
+
+// Start options unless a case says otherwise: "-iname ", "-ls ", no sudo.
+constexpr suche::Befehlsteile Mit(std::string_view datei, std::string_view pfad = Dokumente)
+{
+    return {"", pfad, "-iname ", datei, "-ls "};
+}
+
+const Zusammensetzung Zusammensetzungen[] = {
+    {"start value", Mit("..."), "find /home/nutzer/Dokumente/ -iname ... -ls "},
+    {"empty file name", Mit(""), "find /home/nutzer/Dokumente/ -iname  -ls "},
+    {"asterisk alone", Mit("*"), R"(find /home/nutzer/Dokumente/ -iname "*" -ls )"},
+    {"question mark alone", Mit("?"), R"(find /home/nutzer/Dokumente/ -iname "?" -ls )"},
+    {"wildcard at the end", Mit("bericht*"), R"(find /home/nutzer/Dokumente/ -iname "bericht*" -ls )"},
+    {"already quoted", Mit(R"("*.txt")"), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )"},
+    {"quote only at the start", Mit(R"("*.txt)"), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )"},
+    {"quote only at the end", Mit(R"(*.txt")"), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )"},
+    {"wildcard and blank", Mit("* bericht"), R"(find /home/nutzer/Dokumente/ -iname "* bericht" -ls )"},
+    {"single quotes and wildcard", Mit("'*.txt'"), R"(find /home/nutzer/Dokumente/ -iname "'*.txt'" -ls )"},
+    {"multi-byte text with wildcard", Mit("Präsentation?.odp"),
+     R"(find /home/nutzer/Dokumente/ -iname "Präsentation?.odp" -ls )"},
+    // A blank or tab would split the name into several words for the shell.
+    {"blank, no wildcard", Mit("mein bericht.txt"), R"(find /home/nutzer/Dokumente/ -iname "mein bericht.txt" -ls )"},
+    {"tab, no wildcard", Mit("a\tb"), "find /home/nutzer/Dokumente/ -iname \"a\tb\" -ls "},
+    {"quote inside, no wildcard", Mit(R"(a"b)"), R"(find /home/nutzer/Dokumente/ -iname a"b -ls )"},
+    {"path with a blank", Mit("...", "/home/nutzer/Meine Dateien/"),
+     R"(find "/home/nutzer/Meine Dateien/" -iname ... -ls )"},
+    {"path already quoted", Mit("...", R"("/mnt/a b")"), R"(find "/mnt/a b" -iname ... -ls )"},
+    {"path with a wildcard only", Mit("...", "/home/*/Dokumente"), "find /home/*/Dokumente -iname ... -ls "},
+    {"empty path", Mit("...", ""), "find  -iname ... -ls "},
+    {"sudo", {"sudo ", Dokumente, "-iname ", "...", "-ls "}, "sudo find /home/nutzer/Dokumente/ -iname ... -ls "},
+    {"listing off", {"", Dokumente, "-iname ", "...", ""}, "find /home/nutzer/Dokumente/ -iname ... "},
+    {"listing on again", {"", Dokumente, "-iname ", "...", "-ls"}, "find /home/nutzer/Dokumente/ -iname ... -ls"},
+    {"case-sensitive name", {"", Dokumente, "-name ", "...", "-ls "}, "find /home/nutzer/Dokumente/ -name ... -ls "},
+};
+
+class BefehlZusammensetzen : public testing::TestWithParam<Zusammensetzung> {};
+
+TEST_P(BefehlZusammensetzen, ErgibtDieZeile)
+{
+    EXPECT_EQ(suche::Zusammensetzen(GetParam().teile), GetParam().erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BefehlZusammensetzen, testing::ValuesIn(Zusammensetzungen),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.fall))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+TEST(HomeDir, FolgtDerUmgebung)
+{
+    using Umgebung = std::map<std::string, std::string>;
+    const std::pair<Umgebung, const char*> faelle[] = {
+        {{{"HOME", "/home/nutzer"}}, "/home/nutzer/"},
+        {{{"HOME", "/home/nutzer/"}}, "/home/nutzer/"},
+        {{{"HOME", "/"}}, "/"},
+        {{{"HOME", "~"}}, "~/"},
+        {{{"HOME", "nutzer"}}, "nutzer/"},
+        {{{"HOME", "C:\\nutzer\\"}}, "C:\\nutzer\\"},
+        {{{"HOME", "/home/nutzer"}, {"TMPDIR", "/var/tmp"}}, "/home/nutzer/"},
+        {{{"TEMP", "/t1"}, {"TMP", "/t2"}, {"TMPDIR", "/t3"}}, "/t1/"},
+        {{{"HOME", ""}, {"TEMP", ""}, {"TMP", "/t2/"}, {"TMPDIR", "/t3"}}, "/t2/"},
+        {{{"TMPDIR", "/var/tmp"}}, "/var/tmp/"},
+        {{{"HOME", ""}, {"TEMP", ""}, {"TMP", ""}, {"TMPDIR", ""}}, "/tmp/"},
+        {{}, "/tmp/"},
+    };
+    for (const auto& [umgebung, erwartet] : faelle) {
+        const auto getenv = [&umgebung = umgebung](const char* name) -> const char* {
+            const auto wert = umgebung.find(name);
+            return wert == umgebung.end() ? nullptr : wert->second.c_str();
+        };
+        std::string beschreibung;
+        for (const auto& [name, wert] : umgebung)
+            beschreibung += name + "=" + wert + " ";
+        EXPECT_EQ(suche::HomeDirAus(getenv), erwartet) << beschreibung;
+    }
+}
+
+// The script as it lands on disk, written the way a search writes it.
+std::string SkriptFuer(const std::string& befehl)
+{
+    hilfen::TempVerzeichnis dir;
+    TTextDatei datei;
+    datei.Assign(dir / "skript.sh");
+    datei.Rewrite();
+    for (const std::string& zeile : suche::SkriptZeilen(befehl))
+        datei.WriteLn(zeile);
+    datei.Close();
+    return hilfen::Lesen(dir / "skript.sh");
+}
+
+TEST(Skript, HatAchtZeilenByteGenau)
+{
+    EXPECT_EQ(SkriptFuer("find /home/nutzer/Dokumente/ -iname ... -ls "),
+              "#!/bin/bash\n"
+              "# 22.05.2020 - Krankheit   Quappel\n"
+              "echo Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!\n"
+              "echo Befehl: find /home/nutzer/Dokumente/ -iname ... -ls \n"
+              "echo\n"
+              "find /home/nutzer/Dokumente/ -iname ... -ls \n"
+              "echo\n"
+              "echo Ende Skript spurlix.sh - Danke f\xC3\xBCr die Benutzung!\n");
+}
+
+TEST(Skript, UebernimmtDenBefehlUnveraendert)
+{
+    const std::string befehl = R"(sudo find "/mnt/a b" -iname "*.txt" -ls)";
+    const std::string skript = SkriptFuer(befehl);
+    EXPECT_NE(skript.find("\necho Befehl: " + befehl + "\necho\n" + befehl + "\necho\n"), std::string::npos) << skript;
+}
+
+}  // namespace

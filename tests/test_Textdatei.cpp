@@ -1,0 +1,172 @@
+// The checked text file: creating and truncating, the refusals that keep
+// other files safe in a shared directory, and the errors it reports.
+#include "Hilfen.h"
+#include "Textdatei.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using hilfen::Lesen;
+using hilfen::Schreiben;
+
+void Zeilen(TTextDatei& datei, std::initializer_list<const char*> zeilen)
+{
+    datei.Rewrite();
+    for (const char* zeile : zeilen)
+        datei.WriteLn(zeile);
+    datei.Close();
+}
+
+TEST(Textdatei, LegtNeuNurFuerDenBesitzerAn)
+{
+    hilfen::TempVerzeichnis dir;
+    TTextDatei datei;
+    datei.Assign(dir / "neu.sh");
+    Zeilen(datei, {"#!/bin/bash", "", "echo grüß dich"});
+    EXPECT_EQ(Lesen(dir / "neu.sh"), "#!/bin/bash\n\necho grüß dich\n");
+    EXPECT_EQ(hilfen::Modus(dir / "neu.sh"), 0600u);
+}
+
+TEST(Textdatei, KuerztEigeneDateiUndBehaeltIhreRechte)
+{
+    hilfen::TempVerzeichnis dir;
+    Schreiben(dir / "alt.sh", "eine lange alte Zeile, die verschwinden muss\n");
+    ::chmod((dir / "alt.sh").c_str(), 0755);
+    TTextDatei datei;
+    datei.Assign(dir / "alt.sh");
+    Zeilen(datei, {"neu"});
+    EXPECT_EQ(Lesen(dir / "alt.sh"), "neu\n");
+    EXPECT_EQ(hilfen::Modus(dir / "alt.sh"), 0755u);
+}
+
+TEST(Textdatei, SetModeWirktAufDieOffeneDatei)
+{
+    hilfen::TempVerzeichnis dir;
+    TTextDatei datei;
+    datei.Assign(dir / "skript.sh");
+    datei.Rewrite();
+    datei.SetMode(0700);
+    datei.Close();
+    EXPECT_EQ(hilfen::Modus(dir / "skript.sh"), 0700u);
+}
+
+// What another user (or a prank) may have left at the path. Each case sets
+// the trap up at `pfad`, with `opfer` as the file that must stay unchanged.
+struct Falle {
+    const char* fall;
+    std::function<void(const std::string& pfad, const std::string& opfer)> aufstellen;
+    bool nurAlsRoot;
+};
+
+void PrintTo(const Falle& falle, std::ostream* aus)
+{
+    *aus << falle.fall;
+}
+
+
+const Falle Fallen[] = {
+    {"symbolic link to a file", [](auto& pfad, auto& opfer) { ::symlink(opfer.c_str(), pfad.c_str()); }, false},
+    {"dangling symbolic link",
+     [](auto& pfad, auto& opfer) { ::symlink((opfer + ".neu").c_str(), pfad.c_str()); }, false},
+    {"directory", [](auto& pfad, auto&) { ::mkdir(pfad.c_str(), 0700); }, false},
+    {"FIFO without a reader", [](auto& pfad, auto&) { ::mkfifo(pfad.c_str(), 0600); }, false},
+    {"FIFO with a reader",
+     [](auto& pfad, auto&) {
+         ::mkfifo(pfad.c_str(), 0600);
+         ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // stays open for the test
+     },
+     false},
+    {"second hard link", [](auto& pfad, auto& opfer) { ::link(opfer.c_str(), pfad.c_str()); }, false},
+    {"file of another user",
+     [](auto& pfad, auto&) {
+         Schreiben(pfad, "fremd\n");
+         ::chmod(pfad.c_str(), 0666);
+         ::chown(pfad.c_str(), 65534, 65534);
+     },
+     true},
+};
+
+class Verweigert : public testing::TestWithParam<Falle> {};
+
+TEST_P(Verweigert, OhneEineAndereDateiZuBeruehren)
+{
+    if (GetParam().nurAlsRoot && ::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a file to another user";
+    hilfen::TempVerzeichnis dir;
+    const std::string pfad = dir / "spurlix.sh";
+    const std::string opfer = dir / "opfer.txt";
+    Schreiben(opfer, "wertvolle Daten\n");
+    GetParam().aufstellen(pfad, opfer);
+    struct stat vorher {};
+    ::lstat(pfad.c_str(), &vorher);
+
+    TTextDatei datei;
+    datei.Assign(pfad);
+    EXPECT_THROW(datei.Rewrite(), EInOutError);
+    EXPECT_FALSE(datei.Offen());
+
+    EXPECT_EQ(Lesen(opfer), "wertvolle Daten\n");
+    EXPECT_FALSE(hilfen::Existiert(opfer + ".neu"));
+    struct stat nachher {};
+    ::lstat(pfad.c_str(), &nachher);
+    EXPECT_EQ(nachher.st_mode, vorher.st_mode);
+    EXPECT_EQ(nachher.st_size, vorher.st_size);
+    EXPECT_EQ(nachher.st_uid, vorher.st_uid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fallen, Verweigert, testing::ValuesIn(Fallen), [](const auto& info) {
+    std::string name;
+    for (const char c : std::string(info.param.fall))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+TEST(Textdatei, SchreibenOhneOeffnenIstEinFehler)
+{
+    TTextDatei datei;
+    datei.Assign("/nirgends/datei");
+    try {
+        datei.WriteLn("x");
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_STREQ(e.what(), "File not open");
+    }
+    EXPECT_THROW(datei.Close(), EInOutError);
+}
+
+TEST(Textdatei, VolleDateisystemMeldetDiskFullUndFaengtDanachNeuAn)
+{
+    BRAUCHT_PRIVATES_TMP();
+    hilfen::TempVerzeichnis dir;
+    ASSERT_EQ(::mount("spurlix-voll", dir.Pfad().c_str(), "tmpfs", 0, "size=8k"), 0) << std::strerror(errno);
+    TTextDatei datei;
+    datei.Assign(dir / "skript.sh");
+    datei.Rewrite();
+    const std::string zeile(1000, 'x');
+    std::string meldung;
+    try {
+        for (int i = 0; i < 100; ++i)
+            datei.WriteLn(zeile);
+        datei.Close();
+    } catch (const EInOutError& e) {
+        meldung = e.what();
+    }
+    EXPECT_EQ(meldung, "Disk Full");
+    EXPECT_TRUE(datei.Offen()) << "the file stays open after the failed write";
+
+    // Once there is room again, the next Rewrite closes it and starts afresh.
+    Zeilen(datei, {"klein"});
+    EXPECT_EQ(Lesen(dir / "skript.sh"), "klein\n");
+    ::umount(dir.Pfad().c_str());
+}
+
+}  // namespace
