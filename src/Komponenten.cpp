@@ -1,5 +1,7 @@
 #include "Komponenten.h"
 
+#include "Eingabepuffer.h"
+
 #include <gtkmm/box.h>
 #include <gtkmm/builder.h>
 #include <gtkmm/checkbutton.h>
@@ -77,6 +79,10 @@ TEdit::TEdit(TForm& form, const char* name) : TControl(form, name)
 {
     if (!dynamic_cast<Gtk::Entry*>(widget_))
         throw Exception(Name() + " is not an edit field");
+    // Edit fields have no length limit; the text from the layout moves over.
+    GtkEntryBuffer* puffer = UnbegrenzterEingabepuffer(gtk_entry_get_text(Entry().gobj()));
+    gtk_entry_set_buffer(Entry().gobj(), puffer);
+    g_object_unref(puffer);
     // The toolkit reports every change; the ones SetText makes are run by
     // SetText itself, nested and only for a real change.
     Entry().signal_changed().connect([this] {
@@ -244,6 +250,9 @@ TForm::TForm(std::string_view layout, std::string_view stil, const char* name)
 
 TForm::~TForm()
 {
+    // The builder lets go of the widgets first, so that they end with the
+    // window that holds them.
+    builder_.reset();
     delete window_;
 }
 
