@@ -77,35 +77,80 @@ std::string Systemfehler(const char* was)
 
 }  // namespace
 
-std::string PrivatesTmp()
+std::string NeuesTmp(const std::string& optionen, std::vector<std::string> behalten, bool nurLesen)
 {
-    auto& grund = Grund();
-    if (::geteuid() != 0)
-        return grund = "needs root to mount a tmpfs of its own (run `make test` as root, as CI does)";
+    behalten.push_back(SPURLIX_QUELLEN);
+    behalten.push_back(SPURLIX_BAU);
     const int altesTmp = ::open("/tmp", O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (altesTmp < 0)
-        return grund = Systemfehler("open /tmp");
-    if (::unshare(CLONE_NEWNS) != 0)
-        return grund = Systemfehler("unshare");
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return grund = Systemfehler("mount --make-rprivate /");
-    if (::mount("spurlix-test", "/tmp", "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777,size=256m") != 0)
-        return grund = Systemfehler("mount tmpfs /tmp");
-    // The project itself may live under /tmp (a fresh clone, say): keep
-    // its sources and build reachable.
-    for (const std::string pfad : {SPURLIX_QUELLEN, SPURLIX_BAU}) {
-        if (pfad.rfind("/tmp/", 0) != 0)
+        return Systemfehler("open /tmp");
+    std::string fehler;
+    if (::mount("spurlix-test", "/tmp", "tmpfs", MS_NOSUID | MS_NODEV, optionen.c_str()) != 0)
+        fehler = Systemfehler("mount tmpfs /tmp");
+    // What must stay reachable is bound in again by its top directory.
+    for (const std::string& pfad : behalten) {
+        if (!fehler.empty() || pfad.rfind("/tmp/", 0) != 0)
             continue;
         const std::string oben = pfad.substr(5, pfad.find('/', 5) - 5);
         const std::string ziel = "/tmp/" + oben;
         const std::string quelle = "/proc/self/fd/" + std::to_string(altesTmp) + "/" + oben;
         if (!Existiert(ziel) &&
             (::mkdir(ziel.c_str(), 0755) != 0 || ::mount(quelle.c_str(), ziel.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0))
-            return grund = Systemfehler(("bind " + ziel).c_str());
+            fehler = Systemfehler(("bind " + ziel).c_str());
     }
+    if (fehler.empty() && nurLesen &&
+        ::mount(nullptr, "/tmp", nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) != 0)
+        fehler = Systemfehler("remount /tmp read-only");
     ::close(altesTmp);
-    grund.clear();
-    return grund;
+    return fehler;
+}
+
+std::string PrivatesTmp()
+{
+    auto& grund = Grund();
+    if (::geteuid() != 0)
+        return grund = "needs root to mount a tmpfs of its own (run `make test` as root, as CI does)";
+    if (::unshare(CLONE_NEWNS) != 0)
+        return grund = Systemfehler("unshare");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return grund = Systemfehler("mount --make-rprivate /");
+    return grund = NeuesTmp("mode=1777,size=256m");
+}
+
+void Fuellen(const std::string& pfad)
+{
+    const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const std::string block(4096, 'x');
+    while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0) {
+    }
+    // The last, partly written page is full as well once single bytes fail.
+    while (fd >= 0 && ::write(fd, "x", 1) > 0) {
+    }
+    ::close(fd);
+}
+
+std::string WurzelOhneTmp()
+{
+    const std::string wurzel = "/tmp/wurzel-ohne-tmp";
+    if (::mkdir(wurzel.c_str(), 0755) != 0 || ::mount("wurzel", wurzel.c_str(), "tmpfs", 0, "mode=755") != 0)
+        return Systemfehler("mount the new root");
+    for (const auto& eintrag : std::filesystem::directory_iterator("/")) {
+        const std::string name = eintrag.path().filename();
+        if (name == "tmp" || !eintrag.is_directory() || eintrag.is_symlink())
+            continue;
+        const std::string ziel = wurzel + "/" + name;
+        if (::mkdir(ziel.c_str(), 0755) != 0 ||
+            ::mount(eintrag.path().c_str(), ziel.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0)
+            return Systemfehler(("bind /" + name).c_str());
+    }
+    for (const auto& eintrag : std::filesystem::directory_iterator("/"))
+        if (eintrag.is_symlink()) {  // /lib -> usr/lib and the like
+            const std::string ziel = std::filesystem::read_symlink(eintrag.path());
+            ::symlink(ziel.c_str(), (wurzel + "/" + eintrag.path().filename().string()).c_str());
+        }
+    if (::chroot(wurzel.c_str()) != 0 || ::chdir("/") != 0)
+        return Systemfehler("chroot");
+    return {};
 }
 
 const std::string& OhnePrivatesTmp()
@@ -169,7 +214,7 @@ while [ $# -gt 0 ]; do
     if [ "$1" = -e ]; then ziel=$2; break; fi
     shift
 done
-"$ziel" > "$dir/ausgabe.neu" 2>&1
+if [ -e "$dir/nicht-ausfuehren" ]; then : > "$dir/ausgabe.neu"; else "$ziel" > "$dir/ausgabe.neu" 2>&1; fi
 mv "$dir/ausgabe.neu" "$dir/ausgabe"
 [ -e "$dir/nicht-halten" ] && exit 0
 exec sleep 600
@@ -194,6 +239,11 @@ void ErsatzTerminal::Vorschalten() const
 void ErsatzTerminal::NichtHalten() const
 {
     Schreiben(dir_ / "nicht-halten", "");
+}
+
+void ErsatzTerminal::NichtAusfuehren() const
+{
+    Schreiben(dir_ / "nicht-ausfuehren", "");
 }
 
 std::vector<std::string> ErsatzTerminal::Argumente() const

@@ -34,6 +34,16 @@ private:
 // user's /tmp or with other tests. Must run before any thread starts.
 // Returns an empty text on success, else why it could not.
 std::string PrivatesTmp();
+// Mounts a fresh tmpfs with the mount `optionen` over /tmp (read-only if
+// `nurLesen`), inside this process's private mount namespace. The paths
+// in `behalten` that lie under /tmp stay reachable, as do the project's
+// sources and build. Returns an empty text on success, else why not.
+std::string NeuesTmp(const std::string& optionen, std::vector<std::string> behalten = {}, bool nurLesen = false);
+// Writes into `pfad` until the file system is full.
+void Fuellen(const std::string& pfad);
+// Makes this process see a root directory without /tmp (a chroot of bind
+// mounts of the real one). Returns an empty text on success.
+std::string WurzelOhneTmp();
 // Why the private /tmp is missing, or empty when it is in place.
 const std::string& OhnePrivatesTmp();
 // Skips the calling test when there is no private /tmp.
@@ -65,6 +75,8 @@ public:
     // Puts the stand-in first on PATH.
     void Vorschalten() const;
     void NichtHalten() const;
+    // Records only, without running the script.
+    void NichtAusfuehren() const;
 
     std::vector<std::string> Argumente() const;
     std::string Ausgabe() const;
