@@ -3,9 +3,13 @@
 
 BUILD      ?= build
 TEST_BUILD ?= build-test
+FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
+# How long each fuzzer runs: briefly in `make test`, longer by hand with
+# `make fuzz FUZZ_SECONDS=600`.
+FUZZ_SECONDS ?= 10
 
-.PHONY: all setup build run test clean
+.PHONY: all setup build run test fuzz clean
 
 all: build
 
@@ -20,11 +24,20 @@ build: setup
 run: build
 	tools/run $(BUILD)/spurlix
 
-# The tests build apart, with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The tests build apart, with AddressSanitizer and UndefinedBehaviorSanitizer;
+# then the fuzzers run for a short while.
 test: setup
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSPURLIX_SANITIZE=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	tools/test $(TEST_BUILD)
+	$(MAKE) --no-print-directory fuzz
+
+# The search logic under libFuzzer (clang), apart from everything else.
+fuzz: setup
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DSPURLIX_FUZZ=ON \
+	      -DSPURLIX_FUZZ_SEKUNDEN=$(FUZZ_SECONDS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	cd $(FUZZ_BUILD) && ctest --output-on-failure
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD)
