@@ -19,6 +19,10 @@ int main(int argc, char** argv)
 
     hilfen::PrivatesTmp();
     ::setenv("HOME", "/home/nutzer", 1);
+    // The file chooser keeps its settings and the recently used folders
+    // under the home directory, which the tests that open it provide.
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("XDG_DATA_HOME");
     if (!std::getenv("DISPLAY")) {
         std::fputs("The window tests need an X display: run them with `make test`, which starts Xvfb.\n", stderr);
         return 1;
