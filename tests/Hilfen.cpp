@@ -158,6 +158,53 @@ const std::string& OhnePrivatesTmp()
     return Grund();
 }
 
+std::string PrivatesVerzeichnis(const std::string& pfad)
+{
+    if (!OhnePrivatesTmp().empty())
+        return "no mount namespace of its own: " + OhnePrivatesTmp();
+    const std::string eltern = std::filesystem::path(pfad).parent_path();
+    if (pfad.empty() || pfad.front() != '/' || eltern == "/" || eltern.empty())
+        return "no parent directory to cover for " + pfad;
+
+    const int altesEltern = ::open(eltern.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (altesEltern < 0)
+        return Systemfehler(("open " + eltern).c_str());
+    std::vector<std::filesystem::directory_entry> eintraege;
+    std::error_code fehler;
+    for (const auto& eintrag : std::filesystem::directory_iterator(eltern, fehler))
+        if (eintrag.path() != pfad)
+            eintraege.push_back(eintrag);
+    std::string grund;
+    if (fehler)
+        grund = "list " + eltern + ": " + fehler.message();
+    else if (::mount("spurlix-test", eltern.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "mode=755,size=64m") != 0)
+        grund = Systemfehler(("mount tmpfs " + eltern).c_str());
+    // What was there stays reachable: a checkout under the parent, say.
+    for (const auto& eintrag : eintraege) {
+        if (!grund.empty())
+            break;
+        const std::string name = eintrag.path().filename();
+        const std::string ziel = eltern + "/" + name;
+        const std::string quelle = "/proc/self/fd/" + std::to_string(altesEltern) + "/" + name;
+        if (eintrag.is_symlink()) {
+            std::filesystem::copy_symlink(quelle, ziel, fehler);
+            if (fehler)
+                grund = "copy link " + ziel + ": " + fehler.message();
+            continue;
+        }
+        // A bind mount needs something of the same kind to cover.
+        const bool stelle = eintrag.is_directory()
+                                ? ::mkdir(ziel.c_str(), 0755) == 0
+                                : ::close(::open(ziel.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644)) == 0;
+        if (!stelle || ::mount(quelle.c_str(), ziel.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0)
+            grund = Systemfehler(("bind " + ziel).c_str());
+    }
+    ::close(altesEltern);
+    if (grund.empty() && ::mkdir(pfad.c_str(), 0755) != 0)
+        grund = Systemfehler(("mkdir " + pfad).c_str());
+    return grund;
+}
+
 char ProzessZustand(pid_t pid)
 {
     const std::string stat = Lesen("/proc/" + std::to_string(pid) + "/stat");

@@ -53,6 +53,13 @@ const std::string& OhnePrivatesTmp();
             GTEST_SKIP() << "no private /tmp for the fixed script path: " << hilfen::OhnePrivatesTmp(); \
     } while (0)
 
+// Puts a fresh, empty directory at `pfad` (absolute, below a directory
+// other than /) in this process's private mount namespace: a tmpfs goes
+// over its parent, with the parent's other entries bound back in. What
+// lies at `pfad` outside the namespace stays untouched. Needs the private
+// /tmp. Returns an empty text on success, else why it could not.
+std::string PrivatesVerzeichnis(const std::string& pfad);
+
 // A process state letter from /proc ('Z' for a zombie), or 0 when the
 // process is gone.
 char ProzessZustand(pid_t pid);

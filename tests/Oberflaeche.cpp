@@ -1,6 +1,8 @@
 #include "Oberflaeche.h"
 
 #include <gtkmm/button.h>
+#include <gtkmm/entry.h>
+#include <gtkmm/filechooserdialog.h>
 #include <gtkmm/main.h>
 #include <gtkmm/stock.h>
 #include <gtkmm/window.h>
@@ -145,6 +147,11 @@ void Tippen(Gtk::Widget& widget, std::string_view text)
 {
     Fokussieren(widget);
     Taste(GDK_End);  // focusing selects the text; typing goes after it
+    Eintippen(text);
+}
+
+void Eintippen(std::string_view text)
+{
     for (const char zeichen : text) {
         const unsigned keyval = gdk_unicode_to_keyval(static_cast<unsigned char>(zeichen));
         Taste(keyval, BrauchtUmschalt(keyval) ? GDK_SHIFT_MASK : 0);
@@ -213,6 +220,100 @@ void Beantworten(const std::string& knopf, Dialog* bericht, std::function<void(c
             return false;
         },
         20);
+}
+
+void Dateiwahl(std::function<void(Gtk::FileChooserDialog&)> bedienen)
+{
+    Glib::signal_timeout().connect(
+        [bedienen] {
+            Gtk::FileChooserDialog* dialog = nullptr;
+            for (Gtk::Window* fenster : Gtk::Window::list_toplevels())
+                if (auto* kandidat = dynamic_cast<Gtk::FileChooserDialog*>(fenster); kandidat && kandidat->get_mapped())
+                    dialog = kandidat;
+            if (!dialog)
+                return true;  // look again at the next tick
+            // A window manager would give the new dialog the focus.
+            Zeigen(*dialog);
+            bedienen(*dialog);
+            return false;
+        },
+        20);
+}
+
+Gtk::Button* Knopf(Gtk::Dialog& dialog, const std::string& text)
+{
+    for (Gtk::Widget* kind : dialog.get_action_area()->get_children())
+        if (auto* button = dynamic_cast<Gtk::Button*>(kind); button && KnopfText(*button) == text)
+            return button;
+    return nullptr;
+}
+
+namespace {
+
+void MarkierteTexteSammeln(GtkWidget* widget, GType modelltyp, std::vector<std::string>& texte)
+{
+    if (GTK_IS_TREE_VIEW(widget)) {
+        GtkTreeModel* modell = gtk_tree_view_get_model(GTK_TREE_VIEW(widget));
+        if (modell && G_TYPE_CHECK_INSTANCE_TYPE(modell, modelltyp)) {
+            GtkTreeSelection* auswahl = gtk_tree_view_get_selection(GTK_TREE_VIEW(widget));
+            GList* zeilen = gtk_tree_selection_get_selected_rows(auswahl, nullptr);
+            for (GList* zeile = zeilen; zeile; zeile = zeile->next) {
+                GtkTreeIter iter;
+                if (!gtk_tree_model_get_iter(modell, &iter, static_cast<GtkTreePath*>(zeile->data)))
+                    continue;
+                for (int spalte = 0; spalte < gtk_tree_model_get_n_columns(modell); ++spalte) {
+                    if (gtk_tree_model_get_column_type(modell, spalte) != G_TYPE_STRING)
+                        continue;
+                    gchar* text = nullptr;
+                    gtk_tree_model_get(modell, &iter, spalte, &text, -1);
+                    if (text)
+                        texte.emplace_back(text);
+                    g_free(text);
+                }
+            }
+            g_list_free_full(zeilen, reinterpret_cast<GDestroyNotify>(gtk_tree_path_free));
+        }
+    }
+    // Internal children too: a dialog's widgets are its own.
+    if (GTK_IS_CONTAINER(widget)) {
+        struct Auftrag {
+            GType modelltyp;
+            std::vector<std::string>* texte;
+        } auftrag{modelltyp, &texte};
+        gtk_container_forall(
+            GTK_CONTAINER(widget),
+            [](GtkWidget* kind, gpointer daten) {
+                auto* a = static_cast<Auftrag*>(daten);
+                MarkierteTexteSammeln(kind, a->modelltyp, *a->texte);
+            },
+            &auftrag);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> MarkierteTexte(Gtk::Widget& widget, const char* modelltyp)
+{
+    std::vector<std::string> texte;
+    const GType typ = g_type_from_name(modelltyp);
+    if (typ != 0)
+        MarkierteTexteSammeln(widget.gobj(), typ, texte);
+    return texte;
+}
+
+void OrtEingeben(Gtk::FileChooserDialog& dialog, std::string_view pfad)
+{
+    Taste(GDK_l, GDK_CONTROL_MASK);
+    WartenBis([&] { return dynamic_cast<Gtk::Entry*>(dialog.get_focus()) != nullptr; });
+    Taste(GDK_a, GDK_CONTROL_MASK);
+    Eintippen(pfad);
+}
+
+void OrtWaehlen(Gtk::FileChooserDialog& dialog, std::string_view pfad)
+{
+    OrtEingeben(dialog, pfad);
+    if (Gtk::Button* oeffnen = Knopf(dialog, "Open"))
+        Klicken(*oeffnen);
 }
 
 void FensterSchliessen(XFenster fenster)

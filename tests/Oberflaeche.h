@@ -11,6 +11,8 @@
 
 namespace Gtk {
 class Button;
+class Dialog;
+class FileChooserDialog;
 class Widget;
 class Window;
 }  // namespace Gtk
@@ -37,6 +39,8 @@ void Fokussieren(Gtk::Widget& widget);
 // Types ASCII text key by key (with Shift where the keyboard needs it) at
 // the end of the text of `widget`.
 void Tippen(Gtk::Widget& widget, std::string_view text);
+// The same at whatever has the keyboard focus, where its cursor stands.
+void Eintippen(std::string_view text);
 // Selects all of an edit field's text and deletes it, by keys.
 void Leeren(Gtk::Widget& feld);
 
@@ -58,6 +62,23 @@ struct Dialog {
 // `gesehen` (if given) before the click.
 void Beantworten(const std::string& knopf, Dialog* bericht = nullptr,
                  std::function<void(const Dialog&)> gesehen = nullptr);
+
+// Works the next file chooser dialog that opens: once it is on the screen
+// and has the keyboard focus, `bedienen` runs inside the dialog's own event
+// loop, where it may click, type and wait for the chooser with WartenBis.
+void Dateiwahl(std::function<void(Gtk::FileChooserDialog&)> bedienen);
+// The button in a dialog's action area that shows `text`, or null.
+Gtk::Button* Knopf(Gtk::Dialog& dialog, const std::string& text);
+// The text columns of the rows that are selected in the tree views inside
+// `widget` (its internal parts included) whose model has the type
+// `modelltyp`: what the user sees marked in one kind of list.
+std::vector<std::string> MarkierteTexte(Gtk::Widget& widget, const char* modelltyp);
+// Opens the location entry of a file chooser dialog with Ctrl+L and types
+// `pfad` there in place of what the chooser suggested.
+void OrtEingeben(Gtk::FileChooserDialog& dialog, std::string_view pfad);
+// Chooses `pfad` as a user does who knows where to go: types it into the
+// location entry and presses Open.
+void OrtWaehlen(Gtk::FileChooserDialog& dialog, std::string_view pfad);
 
 // X windows of any program on the test display, by their X id.
 using XFenster = unsigned long;

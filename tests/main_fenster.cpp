@@ -17,8 +17,15 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 
-    hilfen::PrivatesTmp();
+    // The toolkit writes below the home directory (the font cache, the
+    // file chooser's settings): the tests' home lives in their namespace.
+    if (hilfen::PrivatesTmp().empty())
+        hilfen::PrivatesVerzeichnis("/home/nutzer");
     ::setenv("HOME", "/home/nutzer", 1);
+    // The file chooser keeps its settings and the recently used folders
+    // under the home directory, which the tests that open it provide.
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("XDG_DATA_HOME");
     if (!std::getenv("DISPLAY")) {
         std::fputs("The window tests need an X display: run them with `make test`, which starts Xvfb.\n", stderr);
         return 1;

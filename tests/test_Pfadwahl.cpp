@@ -1,0 +1,425 @@
+// The search path buttons and the folder dialog of the main window, driven
+// by real clicks and key presses, with the real GTK file chooser.
+#include "Fenster.h"
+
+#include <gmock/gmock.h>
+#include <gtkmm/filechooserdialog.h>
+#include <gtkmm/window.h>
+#include <gdk/gdkkeysyms.h>
+#include <gdk/gdkx.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using oberflaeche::Klicken;
+using Woerter = std::vector<std::string>;
+
+const std::string MeldungDokumente =
+    "Suchpfad /home/user/Dokumente eingestellt. Präziser Suchpfad verkürzt Suchzeit!";
+const std::string MeldungHome = "Suchpfad /home/user eingestellt. Beachte längere Laufzeit!";
+const std::string MeldungSystem =
+    "Suchpfad Gesamtes System eingestellt. Beachte längere Laufzeit! Beachte administrative Rechte!";
+const std::string MeldungDialog =
+    "Suchpfad mit Dialog eingestellt. Beachte längere Laufzeit! Beachte administrative Rechte!";
+
+// The command line the window composes for `pfad` with its start options.
+std::string BefehlFuer(const std::string& pfad)
+{
+    const bool anfuehren = pfad.find(' ') != std::string::npos;
+    const std::string q = anfuehren ? "\"" : "";
+    return "find " + q + pfad + q + " -iname ... -ls ";
+}
+
+// `text` as a POSIX regular expression that matches it literally.
+std::string Woertlich(const std::string& text)
+{
+    std::string muster;
+    for (const char c : text) {
+        if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos)
+            muster += '\\';
+        muster += c;
+    }
+    return muster;
+}
+
+// ------------------------------------------------------------ the buttons
+
+// The environment of one run: a value for each variable, null for unset.
+struct HomeFall {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> umgebung;
+    const char* homeDir;
+};
+
+void PrintTo(const HomeFall& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+const HomeFall HomeFaelle[] = {
+    {"OhneSchraegstrich", {{"HOME", "/home/nutzer"}}, "/home/nutzer/"},
+    {"MitSchraegstrich", {{"HOME", "/home/nutzer/"}}, "/home/nutzer/"},
+    {"Wurzel", {{"HOME", "/"}}, "/"},
+    {"Tilde", {{"HOME", "~"}}, "~/"},
+    {"Relativ", {{"HOME", "nutzer"}}, "nutzer/"},
+    {"MitLeerzeichen", {{"HOME", "/home/Max Muster"}}, "/home/Max Muster/"},
+    {"OhneHomeMitTmpdir", {{"HOME", nullptr}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", "/var/tmp"}},
+     "/var/tmp/"},
+    {"LeeresHomeMitTmpdir", {{"HOME", ""}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", "/var/tmp"}},
+     "/var/tmp/"},
+    {"AllesUngesetzt", {{"HOME", nullptr}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", nullptr}}, "/tmp/"},
+};
+
+class HomeTest : public testing::TestWithParam<HomeFall> {};
+
+TEST_P(HomeTest, KnoepfeSetzenPfadBefehlUndMeldung)
+{
+    BRAUCHT_PRIVATES_TMP();
+    const HomeFall& fall = GetParam();
+    const std::string home = fall.homeDir;
+    std::string erwartet;
+    for (const auto& [pfad, meldung] : {std::pair{home + "Dokumente/", MeldungDokumente},
+                                        std::pair{home, MeldungHome}, std::pair{std::string("/"), MeldungSystem}})
+        erwartet += "[" + pfad + "|" + BefehlFuer(pfad) + "|" + meldung + "]\n";
+
+    // The home directory is kept from the first use on, so every
+    // environment needs a run of its own: a copy of the test program.
+    EXPECT_EXIT(
+        {
+            for (const auto& [name, wert] : fall.umgebung)
+                wert ? ::setenv(name, wert, 1) : ::unsetenv(name);
+            TFormspurlix* fenster = nullptr;
+            Application.CreateForm(fenster);
+            oberflaeche::Zeigen(fenster->Window());
+            for (TButton* knopf : {&fenster->ButtonHomeDokumente, &fenster->ButtonHome,
+                                   &fenster->ButtonDialogGesamtesSystem}) {
+                Klicken(knopf->Widget());
+                std::fprintf(stderr, "[%s|%s|%s]\n", fenster->EditSuchpfad.Text().c_str(),
+                             fenster->EditBefehl.Text().c_str(), fenster->StatusBar.Text().c_str());
+            }
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "^" + Woertlich(erwartet) + "$");
+}
+
+INSTANTIATE_TEST_SUITE_P(Umgebungen, HomeTest, testing::ValuesIn(HomeFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FensterTest, HomeDirBleibtWieBeimStart)
+{
+    ::setenv("HOME", "/home/anders", 1);
+    oberflaeche::Zeigen(form->Window());
+    Klicken(form->ButtonHome.Widget());
+    EXPECT_EQ(form->EditSuchpfad.Text(), "/home/nutzer/");
+
+    // Nor does a window made anew see the change: the value is the run's.
+    Application.ReleaseMainForm();
+    Application.CreateForm(form);
+    EXPECT_EQ(form->EditSuchpfad.Text(), "/home/nutzer/Dokumente/");
+    ::setenv("HOME", "/home/nutzer", 1);
+}
+
+struct Knopf {
+    const char* name;
+    TButton TFormspurlix::*knopf;
+    const char* handler;
+    const char* pfad;
+    const std::string* meldung;
+};
+
+void PrintTo(const Knopf& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+const Knopf Knoepfe[] = {
+    {"HomeDokumente", &TFormspurlix::ButtonHomeDokumente, "ButtonHomeDokumenteClick", "/home/nutzer/Dokumente/",
+     &MeldungDokumente},
+    {"Home", &TFormspurlix::ButtonHome, "ButtonHomeClick", "/home/nutzer/", &MeldungHome},
+    {"GesamtesSystem", &TFormspurlix::ButtonDialogGesamtesSystem, "ButtonDialogGesamtesSystemClick", "/",
+     &MeldungSystem},
+};
+
+class KnopfTest : public FensterTest, public testing::WithParamInterface<Knopf> {};
+
+TEST_P(KnopfTest, ZweiterDruckRuftKeinenPfadHandlerUndSetztDenBefehlNeu)
+{
+    const Knopf& fall = GetParam();
+    TButton& knopf = form->*fall.knopf;
+    oberflaeche::Zeigen(form->Window());
+    const bool pfadAendertSich = form->EditSuchpfad.Text() != fall.pfad;
+
+    form->Protokoll.clear();
+    Klicken(knopf.Widget());
+    const Woerter erster = pfadAendertSich
+                               ? Woerter{fall.handler, ">EditSuchpfadChange", ">>EditBefehlChange"}
+                               : Woerter{fall.handler};
+    EXPECT_EQ(form->Protokoll, erster);
+    EXPECT_EQ(form->EditSuchpfad.Text(), fall.pfad);
+    EXPECT_EQ(form->EditBefehl.Text(), BefehlFuer(fall.pfad));
+    EXPECT_EQ(form->StatusBar.Text(), *fall.meldung) << "the button's message stays, not the path field's";
+
+    // The same path again: no change of the field, yet the button composes
+    // the command anew, over a hand edit, and reports once more.
+    form->EditBefehl.SetText("ls -la");
+    form->StatusBar.SetText("-");
+    form->Protokoll.clear();
+    Klicken(knopf.Widget());
+    EXPECT_EQ(form->Protokoll, (Woerter{fall.handler, ">EditBefehlChange"}));
+    EXPECT_EQ(form->EditSuchpfad.Text(), fall.pfad);
+    EXPECT_EQ(form->EditBefehl.Text(), BefehlFuer(fall.pfad));
+    EXPECT_EQ(form->StatusBar.Text(), *fall.meldung);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pfadknoepfe, KnopfTest, testing::ValuesIn(Knoepfe),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// -------------------------------------------------------- the folder dialog
+
+// The real window and the real chooser, with a home directory that exists,
+// as users have it. The chooser keeps its settings and the recently used
+// folders there; in a mount namespace of the test's own, none of that
+// reaches the machine.
+class DialogTest : public FensterTest {
+protected:
+    void SetUp() override
+    {
+        FensterTest::SetUp();
+        if (IsSkipped())
+            return;
+        const std::string grund = hilfen::PrivatesVerzeichnis(Home);
+        if (!grund.empty())
+            GTEST_SKIP() << "no home directory of the test's own: " << grund;
+        std::filesystem::create_directories(Home + "/.local/share");
+        oberflaeche::Zeigen(form->Window());
+    }
+
+    // Opens the dialog with the button and hands it to `bedienen`; returns
+    // when the dialog has been answered and the handler has finished.
+    void Oeffnen(std::function<void(Gtk::FileChooserDialog&)> bedienen)
+    {
+        bool bedient = false;
+        oberflaeche::Dateiwahl([&](Gtk::FileChooserDialog& dialog) {
+            bool beantwortet = false;
+            dialog.signal_response().connect([&](int) { beantwortet = true; });
+            bedienen(dialog);
+            bedient = true;
+            // Left open, it would hold the test until its time is up.
+            if (!oberflaeche::WartenBis([&] { return beantwortet; })) {
+                ADD_FAILURE() << "the dialog did not end";
+                dialog.response(Gtk::RESPONSE_DELETE_EVENT);
+            }
+        });
+        Klicken(form->ButtonDialogPfadsuche.Widget());
+        ASSERT_TRUE(bedient) << "no folder dialog opened";
+        for (Gtk::Window* fenster : Gtk::Window::list_toplevels())
+            EXPECT_EQ(dynamic_cast<Gtk::FileChooserDialog*>(fenster), nullptr) << "the dialog outlives its use";
+    }
+
+    const std::string Home = "/home/nutzer";
+};
+
+// Waits until the chooser shows the folder `ordner` with `markiert`
+// selected (nothing when empty), and says whether it did.
+testing::AssertionResult Zeigt(Gtk::FileChooserDialog& dialog, const std::string& ordner,
+                               const std::string& markiert)
+{
+    Gtk::FileChooser& waehler = dialog;
+    const auto markierte = [&] { return oberflaeche::MarkierteTexte(dialog, "GtkFileSystemModel"); };
+    const bool gezeigt = oberflaeche::WartenBis([&] {
+        if (waehler.get_current_folder() != ordner)
+            return false;
+        const Woerter zeilen = markierte();
+        return markiert.empty() ? zeilen.empty()
+                                : std::find(zeilen.begin(), zeilen.end(), markiert) != zeilen.end();
+    });
+    if (gezeigt)
+        return testing::AssertionSuccess();
+    std::string zeilen;
+    for (const std::string& zeile : markierte())
+        zeilen += " '" + zeile + "'";
+    return testing::AssertionFailure() << "the chooser shows " << waehler.get_current_folder()
+                                       << " with the selected rows" << zeilen;
+}
+
+TEST_F(DialogTest, OeffnetModalMittigAnDerWurzelUndUebernimmtDieWahl)
+{
+    ::mkdir("/home/nutzer/Musik", 0755);
+    // The main window aside, so that a click on its buttons misses the
+    // dialog, which opens in the middle of the screen.
+    int x = 0;
+    int y = 0;
+    form->ButtonHome.Widget().translate_coordinates(form->Window(), 0, 0, x, y);
+    form->Window().move(8 - x, 8 - y);
+    ASSERT_TRUE(oberflaeche::WartenBis([&] {
+        int ox = 0;
+        int oy = 0;
+        form->Window().get_window()->get_root_origin(ox, oy);
+        return ox == 8 - x && oy == 8 - y;
+    }));
+    form->Protokoll.clear();
+
+    Oeffnen([&](Gtk::FileChooserDialog& dialog) {
+        Gtk::FileChooser& waehler = dialog;
+        EXPECT_EQ(dialog.get_title(), "Select Directory");
+        EXPECT_EQ(waehler.get_action(), Gtk::FILE_CHOOSER_ACTION_SELECT_FOLDER);
+        EXPECT_FALSE(waehler.get_select_multiple());
+        Woerter knoepfe;
+        for (Gtk::Widget* kind : dialog.get_action_area()->get_children())
+            if (auto* button = dynamic_cast<Gtk::Button*>(kind))
+                knoepfe.push_back(std::string(button->get_use_stock() ? "stock " : "") + button->get_label());
+        EXPECT_THAT(knoepfe, testing::UnorderedElementsAre("stock gtk-cancel", "stock gtk-open"));
+
+        int dx = 0;
+        int dy = 0;
+        dialog.get_window()->get_root_origin(dx, dy);
+        const auto bildschirm = dialog.get_screen();
+        EXPECT_NEAR(2 * dx + dialog.get_width(), bildschirm->get_width(), 1) << "centred across";
+        EXPECT_NEAR(2 * dy + dialog.get_height(), bildschirm->get_height(), 1) << "centred down";
+
+        EXPECT_TRUE(Zeigt(dialog, "/", "")) << "the first use opens at the root";
+
+        // Modal: a click on the main window reaches nothing there.
+        Klicken(form->ButtonHome.Widget());
+        EXPECT_EQ(form->Protokoll, Woerter{"ButtonDialogPfadsucheClick"});
+
+        oberflaeche::OrtWaehlen(dialog, "/home/nutzer/Musik");
+    });
+    EXPECT_EQ(form->EditSuchpfad.Text(), "/home/nutzer/Musik") << "no slash appended";
+    EXPECT_EQ(form->EditBefehl.Text(), "find /home/nutzer/Musik -iname ... -ls ");
+    EXPECT_EQ(form->StatusBar.Text(), MeldungDialog);
+    EXPECT_EQ(form->Protokoll,
+              (Woerter{"ButtonDialogPfadsucheClick", ">EditSuchpfadChange", ">>EditBefehlChange"}));
+
+    // The click that the dialog held off reaches the window now.
+    Klicken(form->ButtonHome.Widget());
+    EXPECT_EQ(form->EditSuchpfad.Text(), "/home/nutzer/");
+}
+
+TEST_F(DialogTest, NaechsteOeffnungZeigtDieLetzteWahlAuchNachAbbruch)
+{
+    ::mkdir("/home/nutzer/Musik", 0755);
+    ::mkdir("/home/nutzer/Noten", 0755);
+    Oeffnen([](Gtk::FileChooserDialog& dialog) { oberflaeche::OrtWaehlen(dialog, "/home/nutzer/Musik"); });
+    ASSERT_EQ(form->EditSuchpfad.Text(), "/home/nutzer/Musik");
+
+    // Cancel leaves the start position as it was: twice the same.
+    for (int mal = 1; mal <= 2; ++mal)
+        Oeffnen([&](Gtk::FileChooserDialog& dialog) {
+            EXPECT_TRUE(Zeigt(dialog, "/home/nutzer", "Musik")) << "opening " << mal;
+            Klicken(*oberflaeche::Knopf(dialog, "Cancel"));
+        });
+
+    // Confirming the folder that the dialog selected takes it again: the
+    // field holds its text already, so only the button's handler runs.
+    form->StatusBar.SetText("-");
+    form->Protokoll.clear();
+    Oeffnen([](Gtk::FileChooserDialog& dialog) {
+        EXPECT_TRUE(Zeigt(dialog, "/home/nutzer", "Musik"));
+        Klicken(*oberflaeche::Knopf(dialog, "Open"));
+    });
+    EXPECT_EQ(form->EditSuchpfad.Text(), "/home/nutzer/Musik");
+    EXPECT_EQ(form->StatusBar.Text(), MeldungDialog);
+    EXPECT_EQ(form->Protokoll, Woerter{"ButtonDialogPfadsucheClick"});
+}
+
+// A folder as the user picks it, and what the window and the next opening
+// of the dialog make of it.
+struct Wahl {
+    const char* name;
+    const char* eingabe;
+    const char* pfad;
+    const char* naechsterOrdner;
+    const char* naechsteMarkierung;
+};
+
+void PrintTo(const Wahl& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+const Wahl Wahlen[] = {
+    {"Wurzel", "/", "/", "/", ""},
+    {"UeberVerweis", "/home/nutzer/Verweis", "/home/nutzer/Ablage/Ziel", "/home/nutzer/Ablage", "Ziel"},
+    {"VerweisImPfad", "/home/nutzer/Verweis/Tief", "/home/nutzer/Ablage/Ziel/Tief", "/home/nutzer/Ablage/Ziel",
+     "Tief"},
+    {"MitLeerzeichen", "/home/nutzer/Meine Musik", "/home/nutzer/Meine Musik", "/home/nutzer", "Meine Musik"},
+};
+
+class WahlTest : public DialogTest, public testing::WithParamInterface<Wahl> {};
+
+TEST_P(WahlTest, FeldUndNaechsteOeffnungFolgenDerWahl)
+{
+    const Wahl& fall = GetParam();
+    ::mkdir("/home/nutzer/Ablage", 0755);
+    ::mkdir("/home/nutzer/Ablage/Ziel", 0755);
+    ::mkdir("/home/nutzer/Ablage/Ziel/Tief", 0755);
+    ASSERT_EQ(::symlink("Ablage/Ziel", "/home/nutzer/Verweis"), 0);
+    ::mkdir("/home/nutzer/Meine Musik", 0755);
+
+    Oeffnen([&](Gtk::FileChooserDialog& dialog) { oberflaeche::OrtWaehlen(dialog, fall.eingabe); });
+    EXPECT_EQ(form->EditSuchpfad.Text(), fall.pfad);
+    EXPECT_EQ(form->EditBefehl.Text(), BefehlFuer(fall.pfad)) << "a path with blanks goes in quotes";
+    EXPECT_EQ(form->StatusBar.Text(), MeldungDialog);
+    const std::string ordner = fall.naechsterOrdner;
+    EXPECT_EQ(form->SelectDirectoryDialog.InitialDir, ordner == "/" ? ordner : ordner + "/");
+
+    Oeffnen([&](Gtk::FileChooserDialog& dialog) {
+        EXPECT_TRUE(Zeigt(dialog, fall.naechsterOrdner, fall.naechsteMarkierung));
+        oberflaeche::Taste(GDK_Escape);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordner, WahlTest, testing::ValuesIn(Wahlen),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The ways to leave the dialog without a choice.
+struct Abbruch {
+    const char* name;
+    void (*beenden)(Gtk::FileChooserDialog&);
+};
+
+void PrintTo(const Abbruch& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+const Abbruch Abbrueche[] = {
+    {"Cancel", [](Gtk::FileChooserDialog& dialog) { Klicken(*oberflaeche::Knopf(dialog, "Cancel")); }},
+    {"Escape", [](Gtk::FileChooserDialog&) { oberflaeche::Taste(GDK_Escape); }},
+    {"Schliessen",
+     [](Gtk::FileChooserDialog& dialog) {
+         oberflaeche::FensterSchliessen(GDK_WINDOW_XID(dialog.get_window()->gobj()));
+     }},
+};
+
+class AbbruchTest : public DialogTest, public testing::WithParamInterface<Abbruch> {};
+
+TEST_P(AbbruchTest, LaesstDasFensterWieEsWar)
+{
+    // A message of an earlier action and a hand-edited command.
+    Klicken(form->CheckBoxAdministrator.Widget());
+    form->EditBefehl.SetText("ls -la /srv");
+    const std::string meldung = form->StatusBar.Text();
+    form->Protokoll.clear();
+
+    Oeffnen([&](Gtk::FileChooserDialog& dialog) {
+        ASSERT_TRUE(Zeigt(dialog, "/", ""));
+        GetParam().beenden(dialog);
+    });
+    EXPECT_EQ(form->EditSuchpfad.Text(), "/home/nutzer/Dokumente/");
+    EXPECT_EQ(form->EditBefehl.Text(), "ls -la /srv");
+    EXPECT_EQ(form->StatusBar.Text(), meldung);
+    EXPECT_EQ(form->Protokoll, Woerter{"ButtonDialogPfadsucheClick"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, AbbruchTest, testing::ValuesIn(Abbrueche),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
