@@ -1,5 +1,6 @@
 #include "Komponenten.h"
 
+#include <gdkmm/pixbufloader.h>
 #include <gtkmm/box.h>
 #include <gtkmm/builder.h>
 #include <gtkmm/checkbutton.h>
@@ -32,6 +33,15 @@ void Zentrieren(Gtk::Window& box)
     if (Gtk::Window* fenster = SichtbaresHauptfenster())
         box.set_transient_for(*fenster);
     box.set_position(Gtk::WIN_POS_CENTER);
+}
+
+// A picture from the bytes of an image file (an icon file, say).
+Glib::RefPtr<Gdk::Pixbuf> BildAusDaten(std::string_view daten)
+{
+    Glib::RefPtr<Gdk::PixbufLoader> leser = Gdk::PixbufLoader::create();
+    leser->write(reinterpret_cast<const guint8*>(daten.data()), daten.size());
+    leser->close();
+    return leser->get_pixbuf();
 }
 
 // Keeps a flag set for the lifetime of the guard.
@@ -227,7 +237,7 @@ bool TSelectDirectoryDialog::Execute()
 
 // -------------------------------------------------------------------- form
 
-TForm::TForm(std::string_view layout, std::string_view stil, const char* name)
+TForm::TForm(std::string_view layout, std::string_view stil, std::string_view symbol, const char* name)
 {
     // Style data must be known before the widgets it applies to are built;
     // it stays with the toolkit, so each text is parsed once.
@@ -240,6 +250,7 @@ TForm::TForm(std::string_view layout, std::string_view stil, const char* name)
     builder_->get_widget(name, window_);
     if (!window_)
         throw Exception(std::string("The window layout has no window ") + name);
+    window_->set_icon(BildAusDaten(symbol));
 }
 
 TForm::~TForm()
@@ -302,6 +313,11 @@ bool TApplication::Initialize()
     // Lives until the process ends: Halt may end it from inside a handler.
     new Gtk::Main(argc, argv);
     return true;
+}
+
+void TApplication::SetIcon(std::string_view symbol)
+{
+    Gtk::Window::set_default_icon(BildAusDaten(symbol));
 }
 
 void TApplication::Adopt(TForm& form)
