@@ -13,8 +13,10 @@
 #include <gtkmm/stock.h>
 #include <gtkmm/window.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 TApplication Application;
@@ -251,6 +253,7 @@ TForm::TForm(std::string_view layout, std::string_view stil, std::string_view sy
     if (!window_)
         throw Exception(std::string("The window layout has no window ") + name);
     window_->set_icon(BildAusDaten(symbol));
+    ApplyTabOrder();
 }
 
 TForm::~TForm()
@@ -266,6 +269,40 @@ void TForm::Show()
 void TForm::Register(TControl& control)
 {
     controls_[control.Name()] = &control;
+}
+
+void TForm::ApplyTabOrder()
+{
+    GObject* liste = gtk_builder_get_object(builder_->gobj(), "TabOrder");
+    if (!liste)
+        return;
+    if (!GTK_IS_TREE_MODEL(liste))
+        throw Exception("The window layout's TabOrder is no list");
+    GtkTreeModel* modell = GTK_TREE_MODEL(liste);
+
+    // Each container's focus chain: its children in the order of the list.
+    std::vector<std::pair<GtkContainer*, GList*>> ketten;
+    GtkTreeIter zeile;
+    for (bool weiter = gtk_tree_model_get_iter_first(modell, &zeile); weiter;
+         weiter = gtk_tree_model_iter_next(modell, &zeile)) {
+        gchar* name = nullptr;
+        gtk_tree_model_get(modell, &zeile, 0, &name, -1);
+        const std::string control = name ? name : "";
+        g_free(name);
+        GObject* objekt = gtk_builder_get_object(builder_->gobj(), control.c_str());
+        GtkWidget* eltern = objekt && GTK_IS_WIDGET(objekt) ? gtk_widget_get_parent(GTK_WIDGET(objekt)) : nullptr;
+        if (!eltern)
+            throw Exception("The window layout's TabOrder names no control " + control);
+        auto kette =
+            std::find_if(ketten.begin(), ketten.end(), [&](const auto& k) { return k.first == GTK_CONTAINER(eltern); });
+        if (kette == ketten.end())
+            kette = ketten.insert(ketten.end(), {GTK_CONTAINER(eltern), nullptr});
+        kette->second = g_list_append(kette->second, objekt);
+    }
+    for (auto& [behaelter, kette] : ketten) {
+        gtk_container_set_focus_chain(behaelter, kette);
+        g_list_free(kette);
+    }
 }
 
 void TForm::BindEvents()

@@ -139,7 +139,9 @@ private:
 
 // The window, built from a GtkBuilder layout and gtkrc style data, with
 // an icon given as the bytes of an icon file. The layout names the handler
-// of each event; BindEvents looks the names up with Method.
+// of each event; BindEvents looks the names up with Method. A list store
+// "TabOrder" in the layout, if there is one, names the controls in the
+// order in which Tab visits them.
 class TForm : public TObject {
 public:
     TForm(std::string_view layout, std::string_view stil, std::string_view symbol, const char* name);
@@ -162,6 +164,7 @@ private:
 
     void BindEvents();
     void Register(TControl& control);
+    void ApplyTabOrder();
 
     Glib::RefPtr<Gtk::Builder> builder_;
     Gtk::Window* window_ = nullptr;
