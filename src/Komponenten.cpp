@@ -172,6 +172,21 @@ TStatusBar::TStatusBar(TForm& form, const char* name) : TControl(form, name)
     if (!dynamic_cast<Gtk::Statusbar*>(widget_))
         throw Exception(Name() + " is not a status bar");
     kontext_ = Bar().get_context_id("Statuszeile");
+
+    // The layout reaches only the message area inside the bar's bevelled
+    // panel, and gives the panel's width there. The toolkit would add the
+    // bevel to it and stretch the panel over the whole bar; the width goes
+    // to the panel itself, which keeps it.
+    Gtk::Widget* bereich = Bar().get_message_area();
+    Gtk::Widget* panel = bereich->get_parent();
+    int breite = -1;
+    int hoehe = -1;
+    bereich->get_size_request(breite, hoehe);
+    if (breite > 0 && panel) {
+        bereich->set_size_request(-1, hoehe);
+        panel->set_size_request(breite, -1);
+        gtk_box_set_child_packing(GTK_BOX(Bar().gobj()), panel->gobj(), false, true, 0, GTK_PACK_START);
+    }
 }
 
 Gtk::Statusbar& TStatusBar::Bar() const
