@@ -1,11 +1,12 @@
 # spurlix: `make run` sets up, builds and starts the program;
-# `make test` sets up, builds and runs every test.
+# `make test` sets up, builds and runs every test;
+# `make screenshot` renders the window to doc/spurlix.png.
 
 BUILD      ?= build
 TEST_BUILD ?= build-test
 JOBS       ?= $(shell nproc)
 
-.PHONY: all setup build run test clean
+.PHONY: all setup build run test screenshot clean
 
 all: build
 
@@ -19,6 +20,10 @@ build: setup
 
 run: build
 	tools/run $(BUILD)/spurlix
+
+# The picture of the window that the README shows.
+screenshot: build
+	tools/screenshot $(BUILD)/spurlix doc/spurlix.png
 
 # The tests build apart, with AddressSanitizer and UndefinedBehaviorSanitizer.
 test: setup
