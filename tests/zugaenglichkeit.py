@@ -86,14 +86,21 @@ class Bildschirmleser(unittest.TestCase):
         cls.programm = subprocess.Popen([sys.argv[1]], env=umgebung)
 
         def fenster():
+            if cls.programm.poll() is not None:
+                return "beendet"
             for anwendung in pyatspi.Registry.getDesktop(0):
                 if anwendung is not None and anwendung.name == "spurlix" and anwendung.childCount:
                     return anwendung[0]
             return None
         cls.fenster = warten_bis(fenster)
-        if cls.fenster is None:
+        if cls.fenster is None or cls.fenster == "beendet":
             cls.tearDownClass()
-            raise AssertionError("the program's window did not reach the accessibility bus")
+            raise AssertionError("the program's window did not reach the accessibility bus (exit status %s)"
+                                 % cls.programm.returncode)
+        # There is no window manager on the test display to give the new
+        # window the keyboard focus, as a desktop would.
+        subprocess.run(["xdotool", "search", "--name", r"^spurlix   \(V\. 0\.5\)$", "windowfocus", "--sync"],
+                       check=True, timeout=30)
 
     @classmethod
     def tearDownClass(cls):
@@ -195,6 +202,15 @@ def main():
         if os.geteuid() != 0:
             print("skipped: a private /tmp for the program's script needs root", file=sys.stderr)
             return UEBERSPRUNGEN
+        # A connection of our own for the whole test: the X server resets
+        # whenever its last client leaves, and a client that connects just
+        # then (the program, while the accessibility services come and go)
+        # is turned away.
+        anzeige = ctypes.CDLL("libX11.so.6")
+        anzeige.XOpenDisplay.restype = ctypes.c_void_p
+        if not anzeige.XOpenDisplay(None):
+            print("cannot open the X display %s" % os.environ.get("DISPLAY"), file=sys.stderr)
+            return 1
         privates_tmp()
         laufzeit = tempfile.mkdtemp(prefix="laufzeit-")
         umgebung = dict(os.environ, XDG_RUNTIME_DIR=laufzeit)
