@@ -1,5 +1,6 @@
 # spurlix: `make run` sets up, builds and starts the program;
-# `make test` sets up, builds and runs every test.
+# `make test` sets up, builds and runs every test;
+# `make screenshot` renders the window to doc/spurlix.png.
 
 BUILD      ?= build
 TEST_BUILD ?= build-test
@@ -9,7 +10,7 @@ JOBS       ?= $(shell nproc)
 # `make fuzz FUZZ_SECONDS=600`.
 FUZZ_SECONDS ?= 10
 
-.PHONY: all setup build run test fuzz clean
+.PHONY: all setup build run test fuzz screenshot clean
 
 all: build
 
@@ -23,6 +24,10 @@ build: setup
 
 run: build
 	tools/run $(BUILD)/spurlix
+
+# The picture of the window that the README shows.
+screenshot: build
+	tools/screenshot $(BUILD)/spurlix doc/spurlix.png
 
 # The tests build apart, with AddressSanitizer and UndefinedBehaviorSanitizer;
 # then the fuzzers run for a short while.

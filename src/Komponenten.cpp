@@ -2,6 +2,7 @@
 
 #include "Eingabepuffer.h"
 
+#include <gdkmm/pixbufloader.h>
 #include <gtkmm/box.h>
 #include <gtkmm/builder.h>
 #include <gtkmm/checkbutton.h>
@@ -14,8 +15,10 @@
 #include <gtkmm/stock.h>
 #include <gtkmm/window.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 TApplication Application;
@@ -34,6 +37,15 @@ void Zentrieren(Gtk::Window& box)
     if (Gtk::Window* fenster = SichtbaresHauptfenster())
         box.set_transient_for(*fenster);
     box.set_position(Gtk::WIN_POS_CENTER);
+}
+
+// A picture from the bytes of an image file (an icon file, say).
+Glib::RefPtr<Gdk::Pixbuf> BildAusDaten(std::string_view daten)
+{
+    Glib::RefPtr<Gdk::PixbufLoader> leser = Gdk::PixbufLoader::create();
+    leser->write(reinterpret_cast<const guint8*>(daten.data()), daten.size());
+    leser->close();
+    return leser->get_pixbuf();
 }
 
 // Keeps a flag set for the lifetime of the guard.
@@ -166,6 +178,21 @@ TStatusBar::TStatusBar(TForm& form, const char* name) : TControl(form, name)
     if (!dynamic_cast<Gtk::Statusbar*>(widget_))
         throw Exception(Name() + " is not a status bar");
     kontext_ = Bar().get_context_id("Statuszeile");
+
+    // The layout reaches only the message area inside the bar's bevelled
+    // panel, and gives the panel's width there. The toolkit would add the
+    // bevel to it and stretch the panel over the whole bar; the width goes
+    // to the panel itself, which keeps it.
+    Gtk::Widget* bereich = Bar().get_message_area();
+    Gtk::Widget* panel = bereich->get_parent();
+    int breite = -1;
+    int hoehe = -1;
+    bereich->get_size_request(breite, hoehe);
+    if (breite > 0 && panel) {
+        bereich->set_size_request(-1, hoehe);
+        panel->set_size_request(breite, -1);
+        gtk_box_set_child_packing(GTK_BOX(Bar().gobj()), panel->gobj(), false, true, 0, GTK_PACK_START);
+    }
 }
 
 Gtk::Statusbar& TStatusBar::Bar() const
@@ -233,7 +260,7 @@ bool TSelectDirectoryDialog::Execute()
 
 // -------------------------------------------------------------------- form
 
-TForm::TForm(std::string_view layout, std::string_view stil, const char* name)
+TForm::TForm(std::string_view layout, std::string_view stil, std::string_view symbol, const char* name)
 {
     // Style data must be known before the widgets it applies to are built;
     // it stays with the toolkit, so each text is parsed once.
@@ -246,6 +273,8 @@ TForm::TForm(std::string_view layout, std::string_view stil, const char* name)
     builder_->get_widget(name, window_);
     if (!window_)
         throw Exception(std::string("The window layout has no window ") + name);
+    window_->set_icon(BildAusDaten(symbol));
+    ApplyTabOrder();
 }
 
 TForm::~TForm()
@@ -264,6 +293,40 @@ void TForm::Show()
 void TForm::Register(TControl& control)
 {
     controls_[control.Name()] = &control;
+}
+
+void TForm::ApplyTabOrder()
+{
+    GObject* liste = gtk_builder_get_object(builder_->gobj(), "TabOrder");
+    if (!liste)
+        return;
+    if (!GTK_IS_TREE_MODEL(liste))
+        throw Exception("The window layout's TabOrder is no list");
+    GtkTreeModel* modell = GTK_TREE_MODEL(liste);
+
+    // Each container's focus chain: its children in the order of the list.
+    std::vector<std::pair<GtkContainer*, GList*>> ketten;
+    GtkTreeIter zeile;
+    for (bool weiter = gtk_tree_model_get_iter_first(modell, &zeile); weiter;
+         weiter = gtk_tree_model_iter_next(modell, &zeile)) {
+        gchar* name = nullptr;
+        gtk_tree_model_get(modell, &zeile, 0, &name, -1);
+        const std::string control = name ? name : "";
+        g_free(name);
+        GObject* objekt = gtk_builder_get_object(builder_->gobj(), control.c_str());
+        GtkWidget* eltern = objekt && GTK_IS_WIDGET(objekt) ? gtk_widget_get_parent(GTK_WIDGET(objekt)) : nullptr;
+        if (!eltern)
+            throw Exception("The window layout's TabOrder names no control " + control);
+        auto kette =
+            std::find_if(ketten.begin(), ketten.end(), [&](const auto& k) { return k.first == GTK_CONTAINER(eltern); });
+        if (kette == ketten.end())
+            kette = ketten.insert(ketten.end(), {GTK_CONTAINER(eltern), nullptr});
+        kette->second = g_list_append(kette->second, objekt);
+    }
+    for (auto& [behaelter, kette] : ketten) {
+        gtk_container_set_focus_chain(behaelter, kette);
+        g_list_free(kette);
+    }
 }
 
 void TForm::BindEvents()
@@ -311,6 +374,11 @@ bool TApplication::Initialize()
     // Lives until the process ends: Halt may end it from inside a handler.
     new Gtk::Main(argc, argv);
     return true;
+}
+
+void TApplication::SetIcon(std::string_view symbol)
+{
+    Gtk::Window::set_default_icon(BildAusDaten(symbol));
 }
 
 void TApplication::Adopt(TForm& form)

@@ -137,12 +137,14 @@ private:
     TForm& form_;
 };
 
-// The window, built from a GtkBuilder layout and gtkrc style data. The
-// layout names the handler of each event; BindEvents looks the names up
-// with Method.
+// The window, built from a GtkBuilder layout and gtkrc style data, with
+// an icon given as the bytes of an icon file. The layout names the handler
+// of each event; BindEvents looks the names up with Method. A list store
+// "TabOrder" in the layout, if there is one, names the controls in the
+// order in which Tab visits them.
 class TForm : public TObject {
 public:
-    TForm(std::string_view layout, std::string_view stil, const char* name);
+    TForm(std::string_view layout, std::string_view stil, std::string_view symbol, const char* name);
     ~TForm() override;
 
     Gtk::Window& Window() const { return *window_; }
@@ -162,6 +164,7 @@ private:
 
     void BindEvents();
     void Register(TControl& control);
+    void ApplyTabOrder();
 
     Glib::RefPtr<Gtk::Builder> builder_;
     Gtk::Window* window_ = nullptr;
@@ -176,6 +179,10 @@ public:
 
     const std::string& Title() const { return title_; }
     void SetTitle(std::string title) { title_ = std::move(title); }
+
+    // The application's icon, from the bytes of an icon file: every
+    // window that has none of its own shows it.
+    void SetIcon(std::string_view symbol);
 
     // Creates the main window: builds it, wires its events and runs its
     // creation handler; an error from that handler goes to the error box.

@@ -43,7 +43,7 @@ void PfadEinstellen(TFormspurlix& form, TObject* Sender, const std::string& pfad
 }  // namespace
 
 TFormspurlix::TFormspurlix()
-    : TForm(ressourcen::Layout, ressourcen::Stil, "Formspurlix"),
+    : TForm(ressourcen::Layout, ressourcen::Stil, ressourcen::Symbol, "Formspurlix"),
       BitBtnStart(*this, "BitBtnStart"),
       ButtonDialogPfadsuche(*this, "ButtonDialogPfadsuche"),
       ButtonAbbruch(*this, "ButtonAbbruch"),

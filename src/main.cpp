@@ -1,5 +1,6 @@
 // spurlix: a small window that composes a find command and runs it in a
 // terminal.
+#include "Ressourcen.h"
 #include "Unit1.h"
 
 #include <glibmm/exception.h>
@@ -16,6 +17,7 @@ int main()
         return 1;
     }
     try {
+        Application.SetIcon(ressourcen::Symbol);
         Application.CreateForm(Formspurlix);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "spurlix: Das Fenster kann nicht aufgebaut werden: %s\n", e.what());

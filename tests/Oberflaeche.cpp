@@ -80,7 +80,7 @@ bool BrauchtUmschalt(unsigned keyval)
 
 namespace {
 
-void KlickenAmBildschirm(int x, int y)
+void ZeigerAmBildschirm(int x, int y)
 {
     // From outside first: a pointer that already rests there (from an
     // earlier window at the same place) would enter nothing.
@@ -88,9 +88,28 @@ void KlickenAmBildschirm(int x, int y)
     Abgleichen();
     XTestFakeMotionEvent(XAnzeige(), -1, x, y, CurrentTime);
     Abgleichen();
+}
+
+void KlickenAmBildschirm(int x, int y)
+{
+    ZeigerAmBildschirm(x, y);
     XTestFakeButtonEvent(XAnzeige(), 1, True, CurrentTime);
     XTestFakeButtonEvent(XAnzeige(), 1, False, CurrentTime);
     Abgleichen();
+}
+
+// Where `x`, `y` from the top left corner of `widget` lie on the screen.
+void AmBildschirm(Gtk::Widget& widget, int& x, int& y)
+{
+    int fensterX = 0;
+    int fensterY = 0;
+    widget.get_window()->get_origin(fensterX, fensterY);
+    if (!widget.get_has_window()) {
+        fensterX += widget.get_allocation().get_x();
+        fensterY += widget.get_allocation().get_y();
+    }
+    x += fensterX;
+    y += fensterY;
 }
 
 }  // namespace
@@ -100,15 +119,20 @@ void Klicken(Gtk::Widget& widget)
     // The pointer moves to the middle of the widget on the screen and the
     // button goes down and up there: the server delivers the click to
     // whatever window lies under it, as for a user.
-    int x = 0;
-    int y = 0;
-    widget.get_window()->get_origin(x, y);
     const Gtk::Allocation bereich = widget.get_allocation();
-    if (!widget.get_has_window()) {
-        x += bereich.get_x();
-        y += bereich.get_y();
-    }
-    KlickenAmBildschirm(x + bereich.get_width() / 2, y + bereich.get_height() / 2);
+    KlickenBei(widget, bereich.get_width() / 2, bereich.get_height() / 2);
+}
+
+void KlickenBei(Gtk::Widget& widget, int x, int y)
+{
+    AmBildschirm(widget, x, y);
+    KlickenAmBildschirm(x, y);
+}
+
+void ZeigerBei(Gtk::Widget& widget, int x, int y)
+{
+    AmBildschirm(widget, x, y);
+    ZeigerAmBildschirm(x, y);
 }
 
 void KlickenIn(XFenster fenster, int x, int y)
@@ -126,8 +150,12 @@ void Taste(unsigned keyval, unsigned modifikatoren)
         TasteSenden(GDK_Control_L, true);
     if (modifikatoren & GDK_SHIFT_MASK)
         TasteSenden(GDK_Shift_L, true);
+    if (modifikatoren & GDK_MOD1_MASK)
+        TasteSenden(GDK_Alt_L, true);
     TasteSenden(keyval, true);
     TasteSenden(keyval, false);
+    if (modifikatoren & GDK_MOD1_MASK)
+        TasteSenden(GDK_Alt_L, false);
     if (modifikatoren & GDK_SHIFT_MASK)
         TasteSenden(GDK_Shift_L, false);
     if (modifikatoren & GDK_CONTROL_MASK)

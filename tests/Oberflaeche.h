@@ -31,8 +31,12 @@ void Zeigen(Gtk::Window& fenster);
 // A press and release of the left mouse button in the middle of `widget`,
 // as real input through the X server.
 void Klicken(Gtk::Widget& widget);
-// A key press and release, with Control and Shift held as `modifikatoren`
-// says, to whatever has the keyboard focus.
+// The same at `x`, `y` from the top left corner of `widget`.
+void KlickenBei(Gtk::Widget& widget, int x, int y);
+// Moves the pointer to `x`, `y` from the top left corner of `widget`.
+void ZeigerBei(Gtk::Widget& widget, int x, int y);
+// A key press and release, with Control, Shift and Alt held as
+// `modifikatoren` says, to whatever has the keyboard focus.
 void Taste(unsigned keyval, unsigned modifikatoren = 0);
 // Gives `widget` the keyboard focus, as the program would.
 void Fokussieren(Gtk::Widget& widget);

@@ -3,8 +3,9 @@
 # and tools/test.
 anzeige_starten() {
     _anzeigedatei=$(mktemp)
-    # 96 dpi, so that sizes measured in the window do not depend on the machine.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$_anzeigedatei" 2>"$1" &
+    # 96 dpi, so that sizes measured in the window do not depend on the machine;
+    # no reset when the last client leaves, which a test starting next would hit.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 3>"$_anzeigedatei" 2>"$1" &
     _xvfb=$!
     trap 'kill $_xvfb 2>/dev/null; rm -f "$_anzeigedatei"' EXIT INT TERM
     for _ in $(seq 100); do
