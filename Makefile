@@ -1,11 +1,14 @@
 # spurlix: `make run` sets up, builds and starts the program;
-# `make test` sets up, builds and runs every test.
+# `make test` sets up, builds and runs every test; `make install` and
+# `make uninstall` honour PREFIX and DESTDIR; `make bench` measures.
 
 BUILD      ?= build
 TEST_BUILD ?= build-test
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
-.PHONY: all setup build run test clean
+.PHONY: all setup build run test install uninstall bench clean
 
 all: build
 
@@ -25,6 +28,20 @@ test: setup
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSPURLIX_SANITIZE=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	tools/test $(TEST_BUILD)
+
+# The program, its desktop entry, icon, manual page and AppStream data,
+# e.g. `make install PREFIX=/usr DESTDIR=/tmp/paket`.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Removes exactly what `make install` with the same PREFIX and DESTDIR puts
+# in place.
+uninstall: build
+	DESTDIR="$(DESTDIR)" cmake -DBAU=$(BUILD) -DPREFIX="$(PREFIX)" -P cmake/Deinstallieren.cmake
+
+# Start-up time, memory and the cost of the handlers, from the release build.
+bench: build
+	bench/run $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD)
