@@ -1,5 +1,7 @@
 #include "Komponenten.h"
 
+#include "Eingabepuffer.h"
+
 #include <gtkmm/box.h>
 #include <gtkmm/builder.h>
 #include <gtkmm/checkbutton.h>
@@ -77,6 +79,11 @@ TEdit::TEdit(TForm& form, const char* name) : TControl(form, name)
 {
     if (!dynamic_cast<Gtk::Entry*>(widget_))
         throw Exception(Name() + " is not an edit field");
+    // The toolkit's own buffer would cut a long text short; the layout's
+    // text moves over before any change is reported.
+    GtkEntryBuffer* puffer = UnbegrenzterPufferNeu(Text());
+    gtk_entry_set_buffer(Entry().gobj(), puffer);
+    g_object_unref(puffer);
     // The toolkit reports every change; the ones SetText makes are run by
     // SetText itself, nested and only for a real change.
     Entry().signal_changed().connect([this] {

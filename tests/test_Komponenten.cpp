@@ -30,6 +30,40 @@ TEST_F(FensterTest, SetTextLoestDenHandlerNurBeiEchterAenderungAus)
     EXPECT_EQ(form->StatusBar.Text(), "Suchdatei geändert.");
 }
 
+// GTK 2's own entry buffer stops at 65 535 bytes; the fields take any text,
+// and the command and the script get all of it.
+TEST_F(FensterTest, EditFelderHaltenTexteJederLaenge)
+{
+    oberflaeche::Zeigen(form->Window());
+    std::string name;
+    while (name.size() < 100000)
+        name += "Größe-€-";
+    form->EditSuchDatei.SetText(name);
+    ASSERT_EQ(form->EditSuchDatei.Text().size(), name.size());
+    EXPECT_TRUE(form->EditSuchDatei.Text() == name);
+
+    // Typed at the end, and the last two characters taken back by keys.
+    oberflaeche::Tippen(form->EditSuchDatei.Widget(), "x");
+    ASSERT_EQ(form->EditSuchDatei.Text().size(), name.size() + 1);
+    EXPECT_TRUE(form->EditSuchDatei.Text() == name + "x");
+    EXPECT_TRUE(form->EditBefehl.Text() == "find /home/nutzer/Dokumente/ -iname " + name + "x -ls ");
+    oberflaeche::Taste(GDK_BackSpace);
+    oberflaeche::Taste(GDK_BackSpace);
+    name.pop_back();
+    EXPECT_TRUE(form->EditSuchDatei.Text() == name)
+        << form->EditSuchDatei.Text().size() << " bytes instead of " << name.size();
+    const std::string befehl = "find /home/nutzer/Dokumente/ -iname " + name + " -ls ";
+    EXPECT_EQ(form->EditBefehl.Text().size(), befehl.size());
+    EXPECT_TRUE(form->EditBefehl.Text() == befehl);
+    EXPECT_EQ(form->StatusBar.Text(), "Suchdatei geändert.");
+
+    oberflaeche::Klicken(form->BitBtnStart.Widget());
+    EXPECT_NE(hilfen::Lesen("/tmp/spurlix.sh").find("\n" + befehl + "\n"), std::string::npos)
+        << "the script holds the whole command";
+    oberflaeche::Leeren(form->EditSuchDatei.Widget());
+    EXPECT_EQ(form->EditSuchDatei.Text(), "");
+}
+
 TEST_F(FensterTest, FehlerAusEinemHandlerZeigtDieFehlerbox)
 {
     oberflaeche::Zeigen(form->Window());
