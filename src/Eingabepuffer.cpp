@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -21,6 +23,26 @@ GType PufferTyp();
 Puffer* Von(GtkEntryBuffer* puffer)
 {
     return G_TYPE_CHECK_INSTANCE_CAST(puffer, PufferTyp(), Puffer);
+}
+
+// The number of characters in `bytes` bytes of UTF-8: every byte but the
+// continuation bytes (10xxxxxx) starts one. Eight bytes at a time, as
+// g_utf8_strlen's byte-wise walk costs several milliseconds per megabyte.
+std::size_t Zeichenzahl(const char* text, std::size_t bytes)
+{
+    constexpr std::uint64_t Hoch = 0x8080808080808080u;
+    std::size_t folgebytes = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        std::uint64_t wort;
+        std::memcpy(&wort, text + i, 8);
+        // Bit 7 of each byte set where bit 7 is 1 and bit 6 is 0.
+        const std::uint64_t folge = (wort & ~(wort << 1)) & Hoch;
+        folgebytes += ((folge >> 7) * 0x0101010101010101u) >> 56;
+    }
+    for (; i < bytes; ++i)
+        folgebytes += (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+    return bytes - folgebytes;
 }
 
 // The byte offset of character `position`. Pure ASCII, the usual case, and
@@ -51,7 +73,11 @@ guint Einfuegen(GtkEntryBuffer* puffer, guint position, const gchar* zeichen, gu
 {
     Puffer& p = *Von(puffer);
     position = MIN(position, p.zeichen);
-    const auto bytes = static_cast<std::size_t>(g_utf8_offset_to_pointer(zeichen, anzahl) - zeichen);
+    // Mostly the whole of a C string is inserted, often pure ASCII (as many
+    // characters as bytes); else walk to the end of the characters asked for.
+    std::size_t bytes = std::strlen(zeichen);
+    if (bytes != anzahl && Zeichenzahl(zeichen, bytes) != anzahl)
+        bytes = static_cast<std::size_t>(g_utf8_offset_to_pointer(zeichen, anzahl) - zeichen);
     p.text->insert(Byte(p, position), zeichen, bytes);
     p.zeichen += anzahl;
     gtk_entry_buffer_emit_inserted_text(puffer, position, zeichen, anzahl);
@@ -108,6 +134,6 @@ GtkEntryBuffer* UnbegrenzterPufferNeu(std::string_view text)
     auto* puffer = static_cast<GtkEntryBuffer*>(g_object_new(PufferTyp(), nullptr));
     Puffer& p = *Von(puffer);
     p.text->assign(text);
-    p.zeichen = static_cast<guint>(g_utf8_strlen(p.text->c_str(), static_cast<gssize>(p.text->size())));
+    p.zeichen = static_cast<guint>(Zeichenzahl(p.text->data(), p.text->size()));
     return puffer;
 }
