@@ -1,6 +1,7 @@
 # spurlix: `make run` sets up, builds and starts the program;
-# `make test` sets up, builds and runs every test;
-# `make screenshot` renders the window to doc/spurlix.png.
+# `make test` sets up, builds and runs every test; `make screenshot` renders
+# the window to doc/spurlix.png; `make install` and `make uninstall` honour
+# PREFIX and DESTDIR; `make bench` measures.
 
 BUILD      ?= build
 TEST_BUILD ?= build-test
@@ -9,8 +10,10 @@ JOBS       ?= $(shell nproc)
 # How long each fuzzer runs: briefly in `make test`, longer by hand with
 # `make fuzz FUZZ_SECONDS=600`.
 FUZZ_SECONDS ?= 10
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
-.PHONY: all setup build run test fuzz screenshot clean
+.PHONY: all setup build run test fuzz screenshot install uninstall bench clean
 
 all: build
 
@@ -43,6 +46,20 @@ fuzz: setup
 	      -DSPURLIX_FUZZ_SEKUNDEN=$(FUZZ_SECONDS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	cd $(FUZZ_BUILD) && ctest --output-on-failure
+
+# The program, its desktop entry, icon, manual page and AppStream data,
+# e.g. `make install PREFIX=/usr DESTDIR=/tmp/paket`.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Removes exactly what `make install` with the same PREFIX and DESTDIR puts
+# in place.
+uninstall: build
+	DESTDIR="$(DESTDIR)" cmake -DBAU=$(BUILD) -DPREFIX="$(PREFIX)" -P cmake/Deinstallieren.cmake
+
+# Start-up time, memory and the cost of the handlers, from the release build.
+bench: build
+	bench/run $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD)

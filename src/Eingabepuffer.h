@@ -1,9 +1,11 @@
-// Text storage for the edit fields without the toolkit's limit.
+// The text store of the edit fields. GTK 2's own entry buffer holds at most
+// 65 535 bytes and silently cuts off what goes beyond; this one takes a
+// text of any length.
 #pragma once
+
+#include <string_view>
 
 typedef struct _GtkEntryBuffer GtkEntryBuffer;
 
-// A new entry buffer that holds `text` and takes any amount of text. The
-// toolkit's own buffer cuts everything beyond 65534 bytes silently, which
-// would cut a long command line short. The caller owns the reference.
-GtkEntryBuffer* UnbegrenzterEingabepuffer(const char* text);
+// A new buffer holding `text`, with one reference for the caller.
+GtkEntryBuffer* UnbegrenzterPufferNeu(std::string_view text);

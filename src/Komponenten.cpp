@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <malloc.h>
 #include <utility>
 #include <vector>
 
@@ -91,8 +92,9 @@ TEdit::TEdit(TForm& form, const char* name) : TControl(form, name)
 {
     if (!dynamic_cast<Gtk::Entry*>(widget_))
         throw Exception(Name() + " is not an edit field");
-    // Edit fields have no length limit; the text from the layout moves over.
-    GtkEntryBuffer* puffer = UnbegrenzterEingabepuffer(gtk_entry_get_text(Entry().gobj()));
+    // The toolkit's own buffer would cut a long text short; the layout's
+    // text moves over before any change is reported.
+    GtkEntryBuffer* puffer = UnbegrenzterPufferNeu(Text());
     gtk_entry_set_buffer(Entry().gobj(), puffer);
     g_object_unref(puffer);
     // The toolkit reports every change; the ones SetText makes are run by
@@ -108,18 +110,27 @@ Gtk::Entry& TEdit::Entry() const
     return static_cast<Gtk::Entry&>(*widget_);
 }
 
+// The text as the entry holds it, valid until its next change. Read
+// straight from the buffer: a field may hold megabytes, and each copy shows.
+static std::string_view Inhalt(const Gtk::Entry& entry)
+{
+    GtkEntryBuffer* puffer = gtk_entry_get_buffer(const_cast<GtkEntry*>(entry.gobj()));
+    return {gtk_entry_buffer_get_text(puffer), gtk_entry_buffer_get_bytes(puffer)};
+}
+
 std::string TEdit::Text() const
 {
-    return Entry().get_text().raw();
+    return std::string(Inhalt(Entry()));
 }
 
 void TEdit::SetText(const std::string& text)
 {
-    if (text == Text())
+    if (text == Inhalt(Entry()))
         return;
     {
         Markierung setzt(setzt_);
-        Entry().set_text(text);
+        // Not through gtkmm's set_text, which copies the text once more.
+        gtk_entry_set_text(Entry().gobj(), text.c_str());
     }
     if (OnChange)
         OnChange(this);
@@ -368,6 +379,12 @@ bool TApplication::Initialize()
     static char programm[] = "spurlix";
     static char* argumente[] = {programm, nullptr};
     static char** argv = argumente;
+    // A keystroke copies the fields' texts a few times. Were blocks of a
+    // megabyte handed back to the kernel at every free, as glibc does by
+    // default, each keystroke would pay for fresh zeroed pages: a third of
+    // its time with 1 MB fields. They stay in the heap for reuse instead.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     // No arguments reach the toolkit: the program reads none.
     if (!gtk_init_check(&argc, &argv))
         return false;

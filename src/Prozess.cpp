@@ -25,6 +25,24 @@ bool DateiDa(const std::string& pfad)
     return ::stat(pfad.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+// Runs `programm` with `argv` in a new child process; its id, or -1. A
+// program that cannot be run ends the child with exit status 127.
+//
+// vfork, not fork: the child borrows this process until its exec, so no
+// page tables are copied and the window's next steps take no copy-on-write
+// faults; with a window's worth of memory fork made "Start Suche" ten times
+// slower. The child only calls execv and _exit. A function of its own, so
+// that no caller's variables live across the vfork.
+[[gnu::noinline]] pid_t Abspalten(const char* programm, char* const* argv)
+{
+    const pid_t pid = ::vfork();
+    if (pid == 0) {
+        ::execv(programm, argv);
+        ::_exit(127);
+    }
+    return pid;
+}
+
 }  // namespace
 
 std::vector<std::string> SplitCommandLine(std::string_view zeile)
@@ -125,8 +143,8 @@ void TProcess::Starten()
     if (programm.empty())
         throw EProcess("Executable not found: \"" + executable_ + "\"");
 
-    // Everything the child needs is prepared before fork: between fork and
-    // exec only async-signal-safe calls are allowed.
+    // Everything the child needs is prepared first: between vfork and exec
+    // the child may do nothing else.
     std::vector<char*> argv;
     argv.reserve(parameters_.size() + 2);
     argv.push_back(executable_.data());
@@ -134,13 +152,9 @@ void TProcess::Starten()
         argv.push_back(parameter.data());
     argv.push_back(nullptr);
 
-    const pid_t pid = ::fork();
+    const pid_t pid = Abspalten(programm.c_str(), argv.data());
     if (pid < 0)
         throw EProcess("Failed to Fork process");
-    if (pid == 0) {
-        ::execv(programm.c_str(), argv.data());
-        ::_exit(127);
-    }
     pid_ = pid;
     running_ = true;
 }

@@ -14,21 +14,42 @@ std::string MitSchraegstrich(std::string dir)
     return dir;
 }
 
-// Puts a double quote at each end of `text` that lacks one, when `text`
-// holds any of `ausloeser`. The two ends are tested independently; a quote
-// elsewhere in the text is not looked at. The test is bytewise, which is
-// exact for UTF-8: the ASCII characters involved never occur inside a
-// multi-byte character.
-std::string Anfuehren(std::string_view text, std::string_view ausloeser)
+// Whether `text` holds any of `zeichen`. One scan of the text for each of
+// the few characters asked for: with a long text that is many times
+// quicker than looking every byte up among them (find_first_of).
+bool EnthaeltEinesVon(std::string_view text, std::string_view zeichen)
 {
-    std::string ergebnis(text);
-    if (ergebnis.empty() || text.find_first_of(ausloeser) == std::string_view::npos)
-        return ergebnis;
-    if (ergebnis.front() != '"')
-        ergebnis.insert(ergebnis.begin(), '"');
-    if (ergebnis.back() != '"')
-        ergebnis += '"';
-    return ergebnis;
+    for (const char c : zeichen)
+        if (text.find(c) != std::string_view::npos)
+            return true;
+    return false;
+}
+
+// Where a text gets a double quote: at each end that lacks one, when the
+// text holds any of `ausloeser`. The two ends are tested independently; a
+// quote elsewhere in the text is not looked at. The test is bytewise, which
+// is exact for UTF-8: the ASCII characters involved never occur inside a
+// multi-byte character.
+struct Anfuehrung {
+    bool vorn = false;
+    bool hinten = false;
+};
+
+Anfuehrung AnfuehrungFuer(std::string_view text, std::string_view ausloeser)
+{
+    if (text.empty() || !EnthaeltEinesVon(text, ausloeser))
+        return {};
+    return {text.front() != '"', text.back() != '"'};
+}
+
+// Appends `text` to `zeile` with the quotes that `a` asks for.
+void Anhaengen(std::string& zeile, std::string_view text, Anfuehrung a)
+{
+    if (a.vorn)
+        zeile += '"';
+    zeile.append(text);
+    if (a.hinten)
+        zeile += '"';
 }
 
 }  // namespace
@@ -57,20 +78,18 @@ std::string Zusammensetzen(const Befehlsteile& teile)
 {
     // Wildcards make the shell expand an unquoted file name; blanks and
     // tabs split a name or a path into several words.
-    const std::string datei = Anfuehren(teile.datei, "?* \t");
-    const std::string pfad = Anfuehren(teile.pfad, " \t");
+    const Anfuehrung datei = AnfuehrungFuer(teile.datei, "?* \t");
+    const Anfuehrung pfad = AnfuehrungFuer(teile.pfad, " \t");
 
+    // Built in place: with long fields every extra copy counts.
     std::string zeile;
-    zeile.reserve(teile.admin.size() + pfad.size() + teile.schreibung.size() + datei.size() +
-                  teile.rechte.size() + 7);
-    zeile.append(teile.admin)
-        .append("find ")
-        .append(pfad)
-        .append(" ")
-        .append(teile.schreibung)
-        .append(datei)
-        .append(" ")
-        .append(teile.rechte);
+    zeile.reserve(teile.admin.size() + teile.pfad.size() + teile.schreibung.size() + teile.datei.size() +
+                  teile.rechte.size() + 11);
+    zeile.append(teile.admin).append("find ");
+    Anhaengen(zeile, teile.pfad, pfad);
+    zeile.append(" ").append(teile.schreibung);
+    Anhaengen(zeile, teile.datei, datei);
+    zeile.append(" ").append(teile.rechte);
     return zeile;
 }
 

@@ -1,0 +1,116 @@
+// Starts a program once and reports how long it took from exec until the X
+// server mapped its top-level window, and its peak resident memory:
+//   bench-startzeit RUHE_MS PROGRAM [ARGS...]
+// prints "karte_ms=<exec to MapNotify> rss_kb=<peak resident set>".
+//
+// The root window's SubstructureNotify events are selected before the
+// program is started, so the map is seen when the server reports it; the
+// wait for it blocks on the X connection. After the map the program gets
+// RUHE_MS to draw its window, then it is ended and its rusage read.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+int Fehler(const char* text)
+{
+    std::fprintf(stderr, "bench-startzeit: %s\n", text);
+    return 1;
+}
+
+// The _NET_WM_PID of `fenster`, or 0.
+long Prozess(Display* anzeige, Window fenster, Atom pidAtom)
+{
+    Atom typ = 0;
+    int format = 0;
+    unsigned long anzahl = 0;
+    unsigned long rest = 0;
+    unsigned char* daten = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(anzeige, fenster, pidAtom, 0, 1, False, XA_CARDINAL, &typ, &format, &anzahl, &rest,
+                           &daten) == Success &&
+        daten && format == 32 && anzahl == 1)
+        pid = *reinterpret_cast<long*>(daten);
+    if (daten)
+        XFree(daten);
+    return pid;
+}
+
+// Waits, blocking on the connection, for the next event or the deadline.
+bool NaechstesEreignis(Display* anzeige, XEvent& ereignis, Uhr::time_point frist)
+{
+    while (XPending(anzeige) == 0) {
+        const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(frist - Uhr::now()).count();
+        if (rest <= 0)
+            return false;
+        pollfd verbindung{ConnectionNumber(anzeige), POLLIN, 0};
+        if (::poll(&verbindung, 1, static_cast<int>(rest)) < 0 && errno != EINTR)
+            return false;
+    }
+    XNextEvent(anzeige, &ereignis);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+        return Fehler("usage: bench-startzeit RUHE_MS PROGRAM [ARGS...]");
+    const int ruheMs = std::atoi(argv[1]);
+
+    Display* anzeige = XOpenDisplay(nullptr);
+    if (!anzeige)
+        return Fehler("cannot open the X display");
+    const Atom pidAtom = XInternAtom(anzeige, "_NET_WM_PID", False);
+    XSelectInput(anzeige, DefaultRootWindow(anzeige), SubstructureNotifyMask);
+    XSync(anzeige, False);
+
+    const Uhr::time_point start = Uhr::now();
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return Fehler("fork failed");
+    if (pid == 0) {
+        ::close(ConnectionNumber(anzeige));
+        ::execvp(argv[2], argv + 2);
+        ::_exit(127);
+    }
+
+    // The program's top-level: not override-redirect, and marked with its pid.
+    double karteMs = -1;
+    const Uhr::time_point frist = start + std::chrono::seconds(30);
+    XEvent ereignis{};
+    while (karteMs < 0 && NaechstesEreignis(anzeige, ereignis, frist)) {
+        if (ereignis.type != MapNotify || ereignis.xmap.override_redirect)
+            continue;
+        const Uhr::time_point gesehen = Uhr::now();
+        if (Prozess(anzeige, ereignis.xmap.window, pidAtom) == pid)
+            karteMs = std::chrono::duration<double, std::milli>(gesehen - start).count();
+    }
+
+    if (karteMs >= 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ruheMs));
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    rusage verbrauch{};
+    while (::wait4(pid, &status, 0, &verbrauch) < 0 && errno == EINTR) {
+    }
+    XCloseDisplay(anzeige);
+    if (karteMs < 0)
+        return Fehler("the program mapped no window within 30 s");
+    std::printf("karte_ms=%.2f rss_kb=%ld\n", karteMs, verbrauch.ru_maxrss);
+    return 0;
+}

@@ -1,0 +1,84 @@
+#!/bin/sh
+# What the installation puts in place: exactly the expected files under
+# DESTDIR and the prefix, each one valid for the tools that read it, and
+# nothing of it left after the uninstallation.
+# Usage: installation.sh BUILD_DIR SOURCE_DIR SYMBOLBILD_PROGRAM
+set -eu
+bau=$1
+quellen=$2
+symbolbild=$3
+
+ziel=$(mktemp -d)
+liste=$(mktemp)
+trap 'rm -rf "$ziel" "$liste"' EXIT
+fehler=0
+falsch() {
+    echo "FAILED: $*" >&2
+    fehler=1
+}
+dateien() {
+    (cd "$ziel" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
+}
+
+# An unusual prefix, so that a path that ignores it shows up.
+prefix=/opt/spurlix
+DESTDIR="$ziel" cmake --install "$bau" --prefix "$prefix" >/dev/null
+p="$ziel$prefix"
+
+erwartet="opt/spurlix/bin/spurlix
+opt/spurlix/share/applications/spurlix.desktop
+opt/spurlix/share/icons/hicolor/32x32/apps/spurlix.png
+opt/spurlix/share/icons/hicolor/scalable/apps/spurlix.svg
+opt/spurlix/share/man/man1/spurlix.1
+opt/spurlix/share/metainfo/io.github.quappel.spurlix.metainfo.xml"
+dateien >"$liste"
+printf '%s\n' "$erwartet" | diff -u - "$liste" >&2 || falsch "the installed files are not the expected ones"
+[ -x "$p/bin/spurlix" ] || falsch "bin/spurlix is not executable"
+
+# The desktop entry and the AppStream data, as the desktop and the
+# software centres check them.
+desktop="$p/share/applications/spurlix.desktop"
+meldungen=$(desktop-file-validate "$desktop" 2>&1) || falsch "desktop-file-validate failed"
+[ -z "$meldungen" ] || falsch "desktop-file-validate: $meldungen"
+metainfo="$p/share/metainfo/io.github.quappel.spurlix.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" >&2 || falsch "appstreamcli validate failed"
+
+# What the entries name must be installed.
+programm=$(sed -n 's/^Exec=//p' "$desktop")
+[ -x "$p/bin/${programm%% *}" ] || falsch "Exec=$programm names no installed program"
+symbol=$(sed -n 's/^Icon=//p' "$desktop")
+for bild in "32x32/apps/$symbol.png" "scalable/apps/$symbol.svg"; do
+    [ -f "$p/share/icons/hicolor/$bild" ] || falsch "Icon=$symbol: hicolor/$bild is missing"
+done
+grep -q '<launchable type="desktop-id">spurlix.desktop</launchable>' "$metainfo" ||
+    falsch "the AppStream data does not launch spurlix.desktop"
+for gesucht in "Terminal=false" "Categories=Utility;FileTools;"; do
+    grep -qx "$gesucht" "$desktop" || falsch "the desktop entry lacks $gesucht"
+done
+
+# The PNG holds the very pixels of the program's .ico, at 32 x 32; the SVG
+# is drawn by the toolkit's loader at any size.
+"$symbolbild" "$quellen/resources/spurlix.ico" "$ziel/ico.png" 32 || falsch "the .ico cannot be read"
+"$symbolbild" "$p/share/icons/hicolor/32x32/apps/spurlix.png" "$ziel/png.png" 32 ||
+    falsch "the installed PNG is not a 32 x 32 picture"
+cmp -s "$ziel/ico.png" "$ziel/png.png" || falsch "the installed PNG differs from the .ico"
+for groesse in 32 256; do
+    "$symbolbild" "$p/share/icons/hicolor/scalable/apps/spurlix.svg" "$ziel/svg.png" $groesse ||
+        falsch "the SVG cannot be drawn at $groesse"
+done
+rm -f "$ziel"/*.png
+
+# The manual page formats without a warning and carries the version.
+handbuch="$p/share/man/man1/spurlix.1"
+warnungen=$(preconv "$handbuch" | groff -man -Tutf8 -ww -z 2>&1) || falsch "groff failed"
+[ -z "$warnungen" ] || falsch "groff: $warnungen"
+grep -q '@' "$handbuch" && falsch "the manual page holds an unreplaced @VARIABLE@"
+grep -q '^\.TH SPURLIX 1 .*"spurlix [0-9]' "$handbuch" || falsch "the manual page has no version"
+
+# Uninstalling removes every installed file and nothing else.
+touch "$p/bin/fremd"
+DESTDIR="$ziel" cmake -DBAU="$bau" -DPREFIX="$prefix" -P "$quellen/cmake/Deinstallieren.cmake" >/dev/null
+rest=$(dateien)
+[ "$rest" = "opt/spurlix/bin/fremd" ] || falsch "after uninstalling, these files are left: $rest"
+
+exit $fehler
