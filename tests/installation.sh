@@ -30,7 +30,7 @@ opt/spurlix/share/applications/spurlix.desktop
 opt/spurlix/share/icons/hicolor/32x32/apps/spurlix.png
 opt/spurlix/share/icons/hicolor/scalable/apps/spurlix.svg
 opt/spurlix/share/man/man1/spurlix.1
-opt/spurlix/share/metainfo/io.github.quappel.spurlix.metainfo.xml"
+opt/spurlix/share/metainfo/io.github.spurlix.spurlix.metainfo.xml"
 dateien >"$liste"
 printf '%s\n' "$erwartet" | diff -u - "$liste" >&2 || falsch "the installed files are not the expected ones"
 [ -x "$p/bin/spurlix" ] || falsch "bin/spurlix is not executable"
@@ -40,7 +40,7 @@ printf '%s\n' "$erwartet" | diff -u - "$liste" >&2 || falsch "the installed file
 desktop="$p/share/applications/spurlix.desktop"
 meldungen=$(desktop-file-validate "$desktop" 2>&1) || falsch "desktop-file-validate failed"
 [ -z "$meldungen" ] || falsch "desktop-file-validate: $meldungen"
-metainfo="$p/share/metainfo/io.github.quappel.spurlix.metainfo.xml"
+metainfo="$p/share/metainfo/io.github.spurlix.spurlix.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" >&2 || falsch "appstreamcli validate failed"
 
 # What the entries name must be installed.
