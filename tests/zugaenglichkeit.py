@@ -36,11 +36,12 @@ def privates_tmp():
     program and this script stay reachable if they live under /tmp."""
     libc = ctypes.CDLL(None, use_errno=True)
     clone_newns, ms_rec, ms_private, ms_bind = 0x00020000, 0x4000, 0x40000, 0x1000
-    altes_tmp = os.open("/tmp", os.O_PATH | os.O_DIRECTORY)
     if libc.unshare(clone_newns) != 0:
         raise OSError(ctypes.get_errno(), "unshare")
     if libc.mount(None, b"/", None, ms_rec | ms_private, None) != 0:
         raise OSError(ctypes.get_errno(), "mount --make-rprivate /")
+    # Opened in the new namespace: a bind mount takes no source from the old.
+    altes_tmp = os.open("/tmp", os.O_PATH | os.O_DIRECTORY)
     if libc.mount(b"spurlix-test", b"/tmp", b"tmpfs", 0, b"mode=1777,size=64m") != 0:
         raise OSError(ctypes.get_errno(), "mount tmpfs /tmp")
     for pfad in (os.path.realpath(sys.argv[1]), os.path.realpath(__file__)):
