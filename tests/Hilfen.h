@@ -4,10 +4,28 @@
 
 #include <sys/types.h>
 
+#include <concepts>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace hilfen {
+
+// A case of a parameterised test. Its name, any text, names the test (what
+// is not a letter or a digit becomes '_') and is what gtest prints for it.
+struct Fall {
+    const char* name;
+};
+
+template <std::derived_from<Fall> T>
+void PrintTo(const T& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+// The name of a parameterised test, for INSTANTIATE_TEST_SUITE_P.
+std::string TestName(const char* name);
+inline constexpr auto NachName = [](const auto& info) { return TestName(info.param.name); };
 
 std::string Lesen(const std::string& pfad);
 void Schreiben(const std::string& pfad, const std::string& inhalt);

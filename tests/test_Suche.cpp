@@ -6,22 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <map>
 
 namespace {
 
-struct Zusammensetzung {
-    const char* fall;
+struct Zusammensetzung : hilfen::Fall {
     suche::Befehlsteile teile;
     const char* erwartet;
 };
-
-void PrintTo(const Zusammensetzung& fall, std::ostream* aus)
-{
-    *aus << fall.fall;
-}
-
 
 constexpr std::string_view Dokumente = "/home/nutzer/Dokumente/";
 
@@ -32,31 +24,31 @@ constexpr suche::Befehlsteile Mit(std::string_view datei, std::string_view pfad 
 }
 
 const Zusammensetzung Zusammensetzungen[] = {
-    {"start value", Mit("..."), "find /home/nutzer/Dokumente/ -iname ... -ls "},
-    {"empty file name", Mit(""), "find /home/nutzer/Dokumente/ -iname  -ls "},
-    {"asterisk alone", Mit("*"), R"(find /home/nutzer/Dokumente/ -iname "*" -ls )"},
-    {"question mark alone", Mit("?"), R"(find /home/nutzer/Dokumente/ -iname "?" -ls )"},
-    {"wildcard at the end", Mit("bericht*"), R"(find /home/nutzer/Dokumente/ -iname "bericht*" -ls )"},
-    {"already quoted", Mit(R"("*.txt")"), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )"},
-    {"quote only at the start", Mit(R"("*.txt)"), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )"},
-    {"quote only at the end", Mit(R"(*.txt")"), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )"},
-    {"wildcard and blank", Mit("* bericht"), R"(find /home/nutzer/Dokumente/ -iname "* bericht" -ls )"},
-    {"single quotes and wildcard", Mit("'*.txt'"), R"(find /home/nutzer/Dokumente/ -iname "'*.txt'" -ls )"},
-    {"multi-byte text with wildcard", Mit("Präsentation?.odp"),
+    {{"start value"}, Mit("..."), "find /home/nutzer/Dokumente/ -iname ... -ls "},
+    {{"empty file name"}, Mit(""), "find /home/nutzer/Dokumente/ -iname  -ls "},
+    {{"asterisk alone"}, Mit("*"), R"(find /home/nutzer/Dokumente/ -iname "*" -ls )"},
+    {{"question mark alone"}, Mit("?"), R"(find /home/nutzer/Dokumente/ -iname "?" -ls )"},
+    {{"wildcard at the end"}, Mit("bericht*"), R"(find /home/nutzer/Dokumente/ -iname "bericht*" -ls )"},
+    {{"already quoted"}, Mit(R"("*.txt")"), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )"},
+    {{"quote only at the start"}, Mit(R"("*.txt)"), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )"},
+    {{"quote only at the end"}, Mit(R"(*.txt")"), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )"},
+    {{"wildcard and blank"}, Mit("* bericht"), R"(find /home/nutzer/Dokumente/ -iname "* bericht" -ls )"},
+    {{"single quotes and wildcard"}, Mit("'*.txt'"), R"(find /home/nutzer/Dokumente/ -iname "'*.txt'" -ls )"},
+    {{"multi-byte text with wildcard"}, Mit("Präsentation?.odp"),
      R"(find /home/nutzer/Dokumente/ -iname "Präsentation?.odp" -ls )"},
     // A blank or tab would split the name into several words for the shell.
-    {"blank, no wildcard", Mit("mein bericht.txt"), R"(find /home/nutzer/Dokumente/ -iname "mein bericht.txt" -ls )"},
-    {"tab, no wildcard", Mit("a\tb"), "find /home/nutzer/Dokumente/ -iname \"a\tb\" -ls "},
-    {"quote inside, no wildcard", Mit(R"(a"b)"), R"(find /home/nutzer/Dokumente/ -iname a"b -ls )"},
-    {"path with a blank", Mit("...", "/home/nutzer/Meine Dateien/"),
+    {{"blank, no wildcard"}, Mit("mein bericht.txt"), R"(find /home/nutzer/Dokumente/ -iname "mein bericht.txt" -ls )"},
+    {{"tab, no wildcard"}, Mit("a\tb"), "find /home/nutzer/Dokumente/ -iname \"a\tb\" -ls "},
+    {{"quote inside, no wildcard"}, Mit(R"(a"b)"), R"(find /home/nutzer/Dokumente/ -iname a"b -ls )"},
+    {{"path with a blank"}, Mit("...", "/home/nutzer/Meine Dateien/"),
      R"(find "/home/nutzer/Meine Dateien/" -iname ... -ls )"},
-    {"path already quoted", Mit("...", R"("/mnt/a b")"), R"(find "/mnt/a b" -iname ... -ls )"},
-    {"path with a wildcard only", Mit("...", "/home/*/Dokumente"), "find /home/*/Dokumente -iname ... -ls "},
-    {"empty path", Mit("...", ""), "find  -iname ... -ls "},
-    {"sudo", {"sudo ", Dokumente, "-iname ", "...", "-ls "}, "sudo find /home/nutzer/Dokumente/ -iname ... -ls "},
-    {"listing off", {"", Dokumente, "-iname ", "...", ""}, "find /home/nutzer/Dokumente/ -iname ... "},
-    {"listing on again", {"", Dokumente, "-iname ", "...", "-ls"}, "find /home/nutzer/Dokumente/ -iname ... -ls"},
-    {"case-sensitive name", {"", Dokumente, "-name ", "...", "-ls "}, "find /home/nutzer/Dokumente/ -name ... -ls "},
+    {{"path already quoted"}, Mit("...", R"("/mnt/a b")"), R"(find "/mnt/a b" -iname ... -ls )"},
+    {{"path with a wildcard only"}, Mit("...", "/home/*/Dokumente"), "find /home/*/Dokumente -iname ... -ls "},
+    {{"empty path"}, Mit("...", ""), "find  -iname ... -ls "},
+    {{"sudo"}, {"sudo ", Dokumente, "-iname ", "...", "-ls "}, "sudo find /home/nutzer/Dokumente/ -iname ... -ls "},
+    {{"listing off"}, {"", Dokumente, "-iname ", "...", ""}, "find /home/nutzer/Dokumente/ -iname ... "},
+    {{"listing on again"}, {"", Dokumente, "-iname ", "...", "-ls"}, "find /home/nutzer/Dokumente/ -iname ... -ls"},
+    {{"case-sensitive name"}, {"", Dokumente, "-name ", "...", "-ls "}, "find /home/nutzer/Dokumente/ -name ... -ls "},
 };
 
 class BefehlZusammensetzen : public testing::TestWithParam<Zusammensetzung> {};
@@ -66,13 +58,7 @@ TEST_P(BefehlZusammensetzen, ErgibtDieZeile)
     EXPECT_EQ(suche::Zusammensetzen(GetParam().teile), GetParam().erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, BefehlZusammensetzen, testing::ValuesIn(Zusammensetzungen),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.fall))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Faelle, BefehlZusammensetzen, testing::ValuesIn(Zusammensetzungen), hilfen::NachName);
 
 TEST(HomeDir, FolgtDerUmgebung)
 {

@@ -61,32 +61,26 @@ TEST(Textdatei, SetModeWirktAufDieOffeneDatei)
 
 // What another user (or a prank) may have left at the path. Each case sets
 // the trap up at `pfad`, with `opfer` as the file that must stay unchanged.
-struct Falle {
-    const char* fall;
+struct Falle : hilfen::Fall {
     std::function<void(const std::string& pfad, const std::string& opfer)> aufstellen;
     bool nurAlsRoot;
 };
 
-void PrintTo(const Falle& falle, std::ostream* aus)
-{
-    *aus << falle.fall;
-}
-
 
 const Falle Fallen[] = {
-    {"symbolic link to a file", [](auto& pfad, auto& opfer) { ::symlink(opfer.c_str(), pfad.c_str()); }, false},
-    {"dangling symbolic link",
+    {{"symbolic link to a file"}, [](auto& pfad, auto& opfer) { ::symlink(opfer.c_str(), pfad.c_str()); }, false},
+    {{"dangling symbolic link"},
      [](auto& pfad, auto& opfer) { ::symlink((opfer + ".neu").c_str(), pfad.c_str()); }, false},
-    {"directory", [](auto& pfad, auto&) { ::mkdir(pfad.c_str(), 0700); }, false},
-    {"FIFO without a reader", [](auto& pfad, auto&) { ::mkfifo(pfad.c_str(), 0600); }, false},
-    {"FIFO with a reader",
+    {{"directory"}, [](auto& pfad, auto&) { ::mkdir(pfad.c_str(), 0700); }, false},
+    {{"FIFO without a reader"}, [](auto& pfad, auto&) { ::mkfifo(pfad.c_str(), 0600); }, false},
+    {{"FIFO with a reader"},
      [](auto& pfad, auto&) {
          ::mkfifo(pfad.c_str(), 0600);
          ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // stays open for the test
      },
      false},
-    {"second hard link", [](auto& pfad, auto& opfer) { ::link(opfer.c_str(), pfad.c_str()); }, false},
-    {"file of another user",
+    {{"second hard link"}, [](auto& pfad, auto& opfer) { ::link(opfer.c_str(), pfad.c_str()); }, false},
+    {{"file of another user"},
      [](auto& pfad, auto&) {
          Schreiben(pfad, "fremd\n");
          ::chmod(pfad.c_str(), 0666);
@@ -123,12 +117,7 @@ TEST_P(Verweigert, OhneEineAndereDateiZuBeruehren)
     EXPECT_EQ(nachher.st_uid, vorher.st_uid);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fallen, Verweigert, testing::ValuesIn(Fallen), [](const auto& info) {
-    std::string name;
-    for (const char c : std::string(info.param.fall))
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Fallen, Verweigert, testing::ValuesIn(Fallen), hilfen::NachName);
 
 TEST(Textdatei, SchreibenOhneOeffnenIstEinFehler)
 {

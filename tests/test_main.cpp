@@ -15,8 +15,6 @@ extern char** environ;
 
 namespace {
 
-const std::string Titel = "spurlix   (V. 0.5)";
-
 // Starts the program with the environment of this test plus `zusatz`.
 pid_t Starten(const std::vector<std::string>& zusatz, const std::vector<std::string>& ohne = {})
 {
@@ -64,7 +62,7 @@ TEST(Programm, SchliessenEndetMitNullUndLaesstDasTerminalOffen)
     ASSERT_GT(programm, 0);
 
     std::vector<oberflaeche::XFenster> fenster;
-    ASSERT_TRUE(oberflaeche::WartenBis([&] { return !(fenster = oberflaeche::FensterMitNamen(Titel)).empty(); }))
+    ASSERT_TRUE(oberflaeche::WartenBis([&] { return !(fenster = oberflaeche::FensterVonProzess(programm)).empty(); }))
         << "the window did not appear";
     // "Start Suche" lies at 88, 400 on the panel, which lies at 18, 8.
     oberflaeche::KlickenIn(fenster.front(), 18 + 88 + 40, 8 + 400 + 12);
