@@ -1,11 +1,13 @@
 # spurlix: `make run` sets up, builds and starts the program;
 # `make test` sets up, builds and runs every test; `make screenshot` renders
 # the window to doc/spurlix.png; `make install` and `make uninstall` honour
-# PREFIX and DESTDIR; `make bench` measures.
+# PREFIX and DESTDIR; `make bench` measures; `make deb` builds the Debian
+# package into build-deb/.
 
 BUILD      ?= build
 TEST_BUILD ?= build-test
 FUZZ_BUILD ?= build-fuzz
+DEB_BUILD  ?= build-deb
 JOBS       ?= $(shell nproc)
 # How long each fuzzer runs: briefly in `make test`, longer by hand with
 # `make fuzz FUZZ_SECONDS=600`.
@@ -13,7 +15,7 @@ FUZZ_SECONDS ?= 10
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all setup build run test fuzz screenshot install uninstall bench clean
+.PHONY: all setup build run test fuzz screenshot install uninstall bench deb clean
 
 all: build
 
@@ -61,5 +63,10 @@ uninstall: build
 bench: build
 	bench/run $(BUILD)
 
+# The Debian package, built from a copy of the checkout in $(DEB_BUILD);
+# the packages land there too.
+deb: setup
+	tools/deb $(DEB_BUILD) $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)
