@@ -23,8 +23,9 @@ all: build
 setup:
 	@tools/setup
 
+# The release build: what `make install` installs and `make bench` measures.
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -55,8 +56,11 @@ install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # Removes exactly what `make install` with the same PREFIX and DESTDIR puts
-# in place.
-uninstall: build
+# in place. It learns the names from the build that was installed, and
+# builds nothing.
+uninstall:
+	@test -f $(BUILD)/cmake_install.cmake || \
+	    { echo "uninstall: $(BUILD) holds no build; give the BUILD that was installed" >&2; exit 1; }
 	DESTDIR="$(DESTDIR)" cmake -DBAU=$(BUILD) -DPREFIX="$(PREFIX)" -P cmake/Deinstallieren.cmake
 
 # Start-up time, memory and the cost of the handlers, from the release build.
