@@ -1,5 +1,6 @@
 // spurlix: a small window that composes a find command and runs it in a
 // terminal.
+#include "Aufruf.h"
 #include "Ressourcen.h"
 #include "Unit1.h"
 
@@ -8,8 +9,10 @@
 #include <cstdio>
 #include <exception>
 
-int main()
+int main(int argc, char** argv)
 {
+    if (const auto antwort = aufruf::Beantworten(argc, argv))
+        return *antwort;
     Application.SetTitle("spurlix");
     if (!Application.Initialize()) {
         std::fputs("spurlix: Keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt oder nicht erreichbar).\n",

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,8 +18,11 @@ namespace {
 
 const std::string Titel = "spurlix   (V. 0.5)";
 
-// Starts the program with the environment of this test plus `zusatz`.
-pid_t Starten(const std::vector<std::string>& zusatz, const std::vector<std::string>& ohne = {})
+// Starts the program with the environment of this test plus `zusatz`,
+// with the `argumente` after its name. Standard output and error go to the
+// files `aus` and `fehler` when they are given.
+pid_t Starten(const std::vector<std::string>& zusatz, const std::vector<std::string>& ohne = {},
+              std::vector<std::string> argumente = {}, const std::string& aus = "", const std::string& fehler = "")
 {
     std::vector<std::string> umgebung;
     for (char** eintrag = environ; *eintrag; ++eintrag) {
@@ -35,11 +39,20 @@ pid_t Starten(const std::vector<std::string>& zusatz, const std::vector<std::str
         envp.push_back(e.data());
     envp.push_back(nullptr);
     char programm[] = SPURLIX_PROGRAMM;
-    char* argv[] = {programm, nullptr};
+    std::vector<char*> argv = {programm};
+    for (std::string& a : argumente)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t umleitung;
+    ::posix_spawn_file_actions_init(&umleitung);
+    if (!aus.empty())
+        ::posix_spawn_file_actions_addopen(&umleitung, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!fehler.empty())
+        ::posix_spawn_file_actions_addopen(&umleitung, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    if (::posix_spawn(&pid, programm, nullptr, nullptr, argv, envp.data()) != 0)
-        return 0;
-    return pid;
+    const int ergebnis = ::posix_spawn(&pid, programm, &umleitung, nullptr, argv.data(), envp.data());
+    ::posix_spawn_file_actions_destroy(&umleitung);
+    return ergebnis == 0 ? pid : 0;
 }
 
 int Ende(pid_t pid)
@@ -90,6 +103,57 @@ TEST(Programm, OhneAnzeigeSagtEsWasFehlt)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_FALSE(hilfen::Existiert("/tmp/spurlix.sh")) << "nothing is written without a window";
+}
+
+// --help and --version answer without a display and write no file; any
+// other argument is ignored, so without a display the program ends as it
+// does without arguments.
+TEST(Programm, HilfeUndVersionOhneAnzeige)
+{
+    BRAUCHT_PRIVATES_TMP();
+    const std::string version = "spurlix " SPURLIX_VERSION "\n";
+    const std::string keineAnzeige = "spurlix: Keine grafische Anzeige gefunden";
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::string aus;  // where standard output goes; empty: a file of the test
+        int status;
+        std::string ausgabe;  // standard output; of the usage text its first line
+        std::string fehler;   // the start of standard error
+    };
+    const Fall faelle[] = {
+        {{"--version"}, "", 0, version, ""},
+        {{"--help"}, "", 0, "Aufruf: spurlix [--help | --version]\n", ""},
+        {{"datei", "--version", "--help"}, "", 0, version, ""},
+        {{"--hilfe"}, "", 1, "", keineAnzeige},
+        {{"-h", "-V", "--Version"}, "", 1, "", keineAnzeige},
+        // An answer that cannot be written is no success.
+        {{"--version"}, "/dev/full", 1, "", "spurlix: Die Ausgabe lässt sich nicht schreiben: "},
+    };
+    hilfen::TempVerzeichnis dir;
+    for (const Fall& fall : faelle) {
+        std::string aufruf;
+        for (const std::string& a : fall.argumente)
+            aufruf += " " + a;
+        SCOPED_TRACE("spurlix" + aufruf);
+        ::unlink("/tmp/spurlix.sh");
+        const std::string aus = fall.aus.empty() ? dir / "aus" : fall.aus;
+        const pid_t programm = Starten({}, {"DISPLAY"}, fall.argumente, aus, dir / "fehler");
+        ASSERT_GT(programm, 0);
+        const int status = Ende(programm);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), fall.status);
+        const std::string ausgabe = fall.aus.empty() ? hilfen::Lesen(aus) : "";
+        const std::string fehler = hilfen::Lesen(dir / "fehler");
+        if (fall.ausgabe.rfind("Aufruf:", 0) == 0) {
+            EXPECT_EQ(ausgabe.substr(0, fall.ausgabe.size()), fall.ausgabe);
+            EXPECT_NE(ausgabe.find("\n  --version  "), std::string::npos) << ausgabe;
+        } else {
+            EXPECT_EQ(ausgabe, fall.ausgabe);
+        }
+        EXPECT_EQ(fehler.substr(0, fall.fehler.size()), fall.fehler);
+        EXPECT_EQ(fehler.empty(), fall.fehler.empty()) << fehler;
+        EXPECT_FALSE(hilfen::Existiert("/tmp/spurlix.sh"));
+    }
 }
 
 }  // namespace
