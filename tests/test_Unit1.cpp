@@ -7,6 +7,7 @@
 #include <gdk/gdkkeysyms.h>
 
 #include <algorithm>
+#include <csignal>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -219,6 +220,37 @@ TEST_F(FensterTest, EchtesXtermFuehrtDieSucheAusUndAbbruchSchliesstEs)
     EXPECT_TRUE(oberflaeche::WartenBis([&] { return oberflaeche::FensterMitKlasse("XTerm").size() == vorher; }))
         << "the terminal window closes";
     EXPECT_EQ(form->StatusBar.Text(), "Ende / Abbruch angefordert.");
+}
+
+// The terminal and every command in it start with each signal at its
+// default and none held back, whatever this process ignores or blocks (the
+// toolkit ignores SIGPIPE; ignoring it makes `find | head` run on and on).
+TEST_F(FensterTest, TerminalStartetMitSignalenInGrundstellung)
+{
+    oberflaeche::Zeigen(form->Window());
+    form->EditBefehl.SetText("grep -E '^Sig(Blk|Ign)' /proc/self/status");
+    struct sigaction ignorieren {};
+    ignorieren.sa_handler = SIG_IGN;
+    struct sigaction pipeVorher {};
+    struct sigaction hupVorher {};
+    ::sigaction(SIGPIPE, &ignorieren, &pipeVorher);
+    ::sigaction(SIGHUP, &ignorieren, &hupVorher);
+    sigset_t gesperrt;
+    sigset_t maskeVorher;
+    ::sigemptyset(&gesperrt);
+    ::sigaddset(&gesperrt, SIGUSR1);
+    ::sigaddset(&gesperrt, SIGTERM);
+    ::pthread_sigmask(SIG_BLOCK, &gesperrt, &maskeVorher);
+
+    Klicken(form->BitBtnStart.Widget());
+
+    ::pthread_sigmask(SIG_SETMASK, &maskeVorher, nullptr);
+    ::sigaction(SIGPIPE, &pipeVorher, nullptr);
+    ::sigaction(SIGHUP, &hupVorher, nullptr);
+    ASSERT_TRUE(terminal.WartenAufAusgabe());
+    EXPECT_NE(terminal.Ausgabe().find("\n\nSigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n\n"),
+              std::string::npos)
+        << terminal.Ausgabe();
 }
 
 struct Leerfeld {
