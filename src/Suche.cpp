@@ -1,6 +1,7 @@
 #include "Suche.h"
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace suche {
 
@@ -105,6 +106,31 @@ std::vector<std::string> SkriptZeilen(std::string_view befehl)
         "echo",
         "echo Ende Skript spurlix.sh - Danke für die Benutzung!",
     };
+}
+
+namespace {
+
+void Fertigstellen(TTextDatei& datei)
+{
+    // On the open file: a script that was deleted meanwhile and is made
+    // anew would otherwise keep the mode of a new file, without execute.
+    datei.SetMode(S_IRWXU);
+    datei.Close();
+}
+
+}  // namespace
+
+void ErsteZeileSchreiben(TTextDatei& datei)
+{
+    datei.WriteLn(SkriptErsteZeile);
+    Fertigstellen(datei);
+}
+
+void SkriptSchreiben(TTextDatei& datei, std::string_view befehl)
+{
+    for (const std::string& zeile : SkriptZeilen(befehl))
+        datei.WriteLn(zeile);
+    Fertigstellen(datei);
 }
 
 }  // namespace suche

@@ -1,6 +1,8 @@
 // The search itself, free of any widget: the home directory rule, the
-// composition of the find command line and the lines of the search script.
+// composition of the find command line and the search script.
 #pragma once
+
+#include "Textdatei.h"
 
 #include <functional>
 #include <string>
@@ -41,5 +43,13 @@ std::string Zusammensetzen(const Befehlsteile& teile);
 
 // The eight lines of the search script for the command `befehl`.
 std::vector<std::string> SkriptZeilen(std::string_view befehl);
+
+// Fill the script that `datei` has just opened with Rewrite: its first line
+// alone (at start-up), or the eight lines for the command `befehl`. Either
+// way the open file is made executable for its owner alone (mode 0700), so
+// that a script made anew runs as well, and then closed. A failed write,
+// mode change or close throws EInOutError.
+void ErsteZeileSchreiben(TTextDatei& datei);
+void SkriptSchreiben(TTextDatei& datei, std::string_view befehl);
 
 }  // namespace suche

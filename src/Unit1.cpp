@@ -4,8 +4,6 @@
 #include "Suche.h"
 #include "Textdatei.h"
 
-#include <sys/stat.h>
-
 TFormspurlix* Formspurlix = nullptr;
 
 namespace {
@@ -115,11 +113,9 @@ void TFormspurlix::FormCreate(TObject*)
 
     SkriptDatei.Assign(suche::SkriptPfad);
     SkriptAnlegen();
-    SkriptDatei.WriteLn(suche::SkriptErsteZeile);
     // Made executable on the open file itself, so that no other file can
     // be slipped in between and the first search finds it ready.
-    SkriptDatei.SetMode(S_IRWXU);
-    SkriptDatei.Close();
+    suche::ErsteZeileSchreiben(SkriptDatei);
 
     StatusBar.SetText("Programm spurlix gestartet. Die Voreinstellungen sind optimal!");
 }
@@ -213,9 +209,7 @@ void TFormspurlix::BitBtnStartClick(TObject*)
     }
 
     SkriptAnlegen();
-    for (const std::string& zeile : suche::SkriptZeilen(EditBefehl.Text()))
-        SkriptDatei.WriteLn(zeile);
-    SkriptDatei.Close();
+    suche::SkriptSchreiben(SkriptDatei, EditBefehl.Text());
 
     ButtonAbbruch.SetEnabled(true);
     Process.SetCommandLine(suche::TerminalBefehl);

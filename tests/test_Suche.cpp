@@ -103,16 +103,15 @@ TEST(HomeDir, FolgtDerUmgebung)
     }
 }
 
-// The script as it lands on disk, written the way a search writes it.
+// The script as it lands on disk, written by the code a search uses.
 std::string SkriptFuer(const std::string& befehl)
 {
     hilfen::TempVerzeichnis dir;
     TTextDatei datei;
     datei.Assign(dir / "skript.sh");
     datei.Rewrite();
-    for (const std::string& zeile : suche::SkriptZeilen(befehl))
-        datei.WriteLn(zeile);
-    datei.Close();
+    suche::SkriptSchreiben(datei, befehl);
+    EXPECT_EQ(hilfen::Modus(dir / "skript.sh"), 0700u) << "a new script is executable for its owner alone";
     return hilfen::Lesen(dir / "skript.sh");
 }
 

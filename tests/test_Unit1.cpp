@@ -11,6 +11,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -220,6 +221,16 @@ TEST_F(FensterTest, EchtesXtermFuehrtDieSucheAusUndAbbruchSchliesstEs)
     EXPECT_TRUE(oberflaeche::WartenBis([&] { return oberflaeche::FensterMitKlasse("XTerm").size() == vorher; }))
         << "the terminal window closes";
     EXPECT_EQ(form->StatusBar.Text(), "Ende / Abbruch angefordert.");
+}
+
+TEST_F(FensterTest, GeloeschtesSkriptEntstehtAusfuehrbarNeu)
+{
+    oberflaeche::Zeigen(form->Window());
+    ASSERT_EQ(::unlink(Skript.c_str()), 0);
+    Klicken(form->BitBtnStart.Widget());
+    EXPECT_EQ(hilfen::Modus(Skript), 0700u);
+    ASSERT_TRUE(terminal.WartenAufAusgabe());
+    EXPECT_EQ(terminal.Ausgabe().rfind("Start Skript spurlix.sh", 0), 0u) << terminal.Ausgabe();
 }
 
 // The terminal and every command in it start with each signal at its
