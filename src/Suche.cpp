@@ -53,6 +53,22 @@ void Anhaengen(std::string& zeile, std::string_view text, Anfuehrung a)
         zeile += '"';
 }
 
+// `text` in single quotes, with '\'' for a single quote inside it.
+std::string EinfachAngefuehrt(std::string_view text)
+{
+    std::string wort;
+    wort.reserve(text.size() + 2);
+    wort += '\'';
+    for (const char c : text) {
+        if (c == '\'')
+            wort += "'\\''";
+        else
+            wort += c;
+    }
+    wort += '\'';
+    return wort;
+}
+
 }  // namespace
 
 std::string HomeDirAus(const std::function<const char*(const char*)>& getenv)
@@ -100,7 +116,7 @@ std::vector<std::string> SkriptZeilen(std::string_view befehl)
         std::string(SkriptErsteZeile),
         "# 22.05.2020 - Krankheit   Quappel",
         "echo Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!",
-        "echo Befehl: " + std::string(befehl),
+        "echo " + EinfachAngefuehrt("Befehl: " + std::string(befehl)),
         "echo",
         std::string(befehl),
         "echo",

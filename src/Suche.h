@@ -41,7 +41,9 @@ struct Befehlsteile {
 // go in double quotes; an end that already has its quote keeps it.
 std::string Zusammensetzen(const Befehlsteile& teile);
 
-// The eight lines of the search script for the command `befehl`.
+// The eight lines of the search script for the command `befehl`. Line 4
+// shows the command in the terminal, single-quoted so that none of it runs
+// there; line 6 is the command itself.
 std::vector<std::string> SkriptZeilen(std::string_view befehl);
 
 // Fill the script that `datei` has just opened with Rewrite: its first line

@@ -121,7 +121,7 @@ TEST(Skript, HatAchtZeilenByteGenau)
               "#!/bin/bash\n"
               "# 22.05.2020 - Krankheit   Quappel\n"
               "echo Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!\n"
-              "echo Befehl: find /home/nutzer/Dokumente/ -iname ... -ls \n"
+              "echo 'Befehl: find /home/nutzer/Dokumente/ -iname ... -ls '\n"
               "echo\n"
               "find /home/nutzer/Dokumente/ -iname ... -ls \n"
               "echo\n"
@@ -132,7 +132,8 @@ TEST(Skript, UebernimmtDenBefehlUnveraendert)
 {
     const std::string befehl = R"(sudo find "/mnt/a b" -iname "*.txt" -ls)";
     const std::string skript = SkriptFuer(befehl);
-    EXPECT_NE(skript.find("\necho Befehl: " + befehl + "\necho\n" + befehl + "\necho\n"), std::string::npos) << skript;
+    EXPECT_NE(skript.find("\necho 'Befehl: " + befehl + "'\necho\n" + befehl + "\necho\n"), std::string::npos)
+        << skript;
 }
 
 }  // namespace

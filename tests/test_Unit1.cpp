@@ -163,20 +163,20 @@ TEST_F(FensterTest, StartSucheSchreibtDasSkriptUndStartetDasTerminal)
     EXPECT_TRUE(form->ButtonAbbruch.Enabled());
     EXPECT_EQ(Lesen(Skript), "#!/bin/bash\n# 22.05.2020 - Krankheit   Quappel\n"
                              "echo Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!\n"
-                             "echo Befehl: " + befehl + "\necho\n" + befehl + "\necho\necho " + Endzeile + "\n");
+                             "echo 'Befehl: " + befehl + "'\necho\n" + befehl + "\necho\necho " + Endzeile + "\n");
     EXPECT_EQ(hilfen::Modus(Skript), 0700u) << "a start keeps the permissions";
 
     ASSERT_TRUE(terminal.WartenAufAusgabe());
     EXPECT_EQ(terminal.Argumente(),
               (Woerter{"-hold", "-sb", "-right", "-geometry", "180x50", "-e", "/tmp/./spurlix.sh"}));
-    // The shell ran line 4 as well: the quotes do not show.
+    // Line 4 shows the command as it stands in the field, quotes and all.
     Woerter zeilen;
     std::istringstream ausgabe(terminal.Ausgabe());
     for (std::string zeile; std::getline(ausgabe, zeile);)
         zeilen.push_back(zeile);
     ASSERT_EQ(zeilen.size(), 7u) << terminal.Ausgabe();
     EXPECT_EQ(zeilen[0], "Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!");
-    EXPECT_EQ(zeilen[1], "Befehl: find " + daten.Pfad() + " -iname *.txt");
+    EXPECT_EQ(zeilen[1], "Befehl: " + befehl);
     EXPECT_EQ(zeilen[2], "");
     Woerter treffer{zeilen[3], zeilen[4]};
     std::sort(treffer.begin(), treffer.end());
@@ -327,7 +327,7 @@ TEST_F(FensterTest, EinLeerzeichenGiltAlsEingabe)
     form->EditBefehl.SetText(" ");
     Klicken(form->BitBtnStart.Widget());
     EXPECT_EQ(form->StatusBar.Text(), Suchmeldung);
-    EXPECT_NE(Lesen(Skript).find("\necho Befehl:  \necho\n \n"), std::string::npos) << Lesen(Skript);
+    EXPECT_NE(Lesen(Skript).find("\necho 'Befehl:  '\necho\n \n"), std::string::npos) << Lesen(Skript);
 }
 
 TEST_F(FensterTest, ZweiterStartWaehrendDasTerminalLaeuftStartetNichts)
