@@ -46,6 +46,24 @@ void PrintTo(const Lauf& lauf, std::ostream* aus)
 #define SCHALE "it's $(echo>PWNED1) `echo>PWNED2` \"q\" [x]"
 
 const Lauf Laeufe[] = {
+    {.name = "OrdnerMitSchalenzeichen", .ordner = "/tmp/baum/" SCHALE, .gesucht = "/tmp/baum/" SCHALE},
+    {.name = "OrdnerMitLeerzeichen", .ordner = "/tmp/baum/Meine Musik", .gesucht = "/tmp/baum/Meine Musik"},
+    {.name = "OrdnerInLatin1", .ordner = "/tmp/baum/M\xfcll", .gesucht = "/tmp/baum/M\xfcll"},
+    {.name = "HomeMitSchalenzeichen",
+     .home = "/tmp/heim/a b'c $(echo>PWNED3)",
+     .gesucht = "/tmp/heim/a b'c $(echo>PWNED3)/Dokumente/"},
+    {.name = "HomeInLatin1", .home = "/tmp/heim/M\xfcll", .gesucht = "/tmp/heim/M\xfcll/Dokumente/"},
+    // The user's own quotes and backslashes keep working.
+    {.name = "GetipptInEinfachenAnfuehrungszeichen",
+     .pfad = "'/tmp/baum/x y'",
+     .datei = "'a b.txt'",
+     .gesucht = "/tmp/baum/x y",
+     .treffer = "a b.txt"},
+    {.name = "GetipptMitBackslash",
+     .pfad = "/tmp/baum/x\\ y",
+     .datei = "a\\ b.txt",
+     .gesucht = "/tmp/baum/x y",
+     .treffer = "a b.txt"},
     // The terminal shows each command before it runs it, and runs it once.
     {.name = "XargsLoeschtNurDieBak",
      .befehl = "find ./daten -name '*.bak' | xargs rm -rf --",
