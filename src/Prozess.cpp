@@ -33,8 +33,8 @@ bool DateiDa(const std::string& pfad)
 // A function of its own, called with everything prepared: the child runs
 // on the borrowed stack of its parent, so it must not write into the frame
 // of the function that called vfork; its own frame lies below it.
-[[noreturn, gnu::noinline]] void KindStarten(const char* programm, char* const* argv,
-                                             const struct sigaction* standard, const sigset_t* keine)
+[[noreturn, gnu::noinline]] void KindStarten(const char* programm, char* const* argv, const struct sigaction* standard,
+                                             const sigset_t* keine)
 {
     for (int signal = 1; signal < NSIG; ++signal)
         ::sigaction(signal, standard, nullptr);  // fails harmlessly for SIGKILL, SIGSTOP

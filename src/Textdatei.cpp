@@ -50,8 +50,7 @@ namespace {
 int VerzeichnisOeffnen(const std::string& pfad)
 {
     const std::size_t schnitt = pfad.rfind('/');
-    const std::string verzeichnis =
-        schnitt == std::string::npos ? "." : schnitt == 0 ? "/" : pfad.substr(0, schnitt);
+    const std::string verzeichnis = schnitt == std::string::npos ? "." : schnitt == 0 ? "/" : pfad.substr(0, schnitt);
     // O_PATH: reading the directory is not needed, only looking into it.
     const int fd = ::open(verzeichnis.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
