@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,14 +31,20 @@ bool DateiDa(const std::string& pfad)
 // and every command in the terminal would inherit that), no signal held
 // back, then the program. If it cannot be run, exit status 127.
 //
+// The dispositions are set through the kernel itself: the C library's
+// sigaction leaves its own two signals (32 and 33) alone, and a parent that
+// started us with glibc's posix_spawn (make does) left them ignored. The
+// kernel's record `standard` is all zero, which is SIG_DFL, no flags and
+// nothing masked, whatever the order of its fields on this machine.
+//
 // A function of its own, called with everything prepared: the child runs
 // on the borrowed stack of its parent, so it must not write into the frame
 // of the function that called vfork; its own frame lies below it.
-[[noreturn, gnu::noinline]] void KindStarten(const char* programm, char* const* argv, const struct sigaction* standard,
+[[noreturn, gnu::noinline]] void KindStarten(const char* programm, char* const* argv, const void* standard,
                                              const sigset_t* keine)
 {
     for (int signal = 1; signal < NSIG; ++signal)
-        ::sigaction(signal, standard, nullptr);  // fails harmlessly for SIGKILL, SIGSTOP
+        ::syscall(SYS_rt_sigaction, signal, standard, nullptr, (NSIG - 1) / 8);  // fails for SIGKILL, SIGSTOP
     ::sigprocmask(SIG_SETMASK, keine, nullptr);
     ::execv(programm, argv);
     ::_exit(127);
@@ -55,9 +62,8 @@ bool DateiDa(const std::string& pfad)
 // live across the vfork.
 [[gnu::noinline]] pid_t Abspalten(const char* programm, char* const* argv)
 {
-    struct sigaction standard {};
-    standard.sa_handler = SIG_DFL;
-    ::sigemptyset(&standard.sa_mask);
+    static_assert(SIG_DFL == nullptr);
+    const unsigned long standard[8] = {};  // more than any kernel's record
     sigset_t keine;
     ::sigemptyset(&keine);
     sigset_t alle;
@@ -67,7 +73,7 @@ bool DateiDa(const std::string& pfad)
 
     const pid_t pid = ::vfork();
     if (pid == 0)
-        KindStarten(programm, argv, &standard, &keine);
+        KindStarten(programm, argv, standard, &keine);
 
     ::pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
     return pid;
