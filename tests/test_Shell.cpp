@@ -30,8 +30,8 @@ struct Lauf {
     const char* pfad = nullptr;  // typed into the path field
     const char* datei = "treffer.txt";
     const char* befehl = nullptr;  // put into the command field last
-    // A folder that holds the file `treffer` and must be searched, and
-    // nothing else; or what the command prints.
+    // A folder, made with the file `treffer` in it, that the search must
+    // find, and nothing else; without one, what the command prints.
     const char* gesucht = nullptr;
     const char* treffer = "treffer.txt";
     const char* ausgabe = "";
@@ -121,8 +121,8 @@ void Durchlaufen(const Lauf& lauf)
     Klicken(form->CheckBoxMitRechten.Widget());  // hits as bare paths
     form->EditSuchDatei.SetText(lauf.datei);
     if (lauf.ordner) {
-        // Into the folder, as a double click on it goes, and Open: the
-        // GTK 2 chooser takes a name that is not UTF-8 only so.
+        // Into the folder, as a double click on it goes, and Open. The
+        // names are compared as bytes: a name may not be UTF-8.
         oberflaeche::Dateiwahl([&](Gtk::FileChooserDialog& dialog) {
             dialog.set_current_folder(lauf.ordner);
             EXPECT_TRUE(oberflaeche::WartenBis([&] { return dialog.get_current_folder().raw() == lauf.ordner; }));
