@@ -1,5 +1,6 @@
 // The component layer under the main window: the edit fields' text buffer
-// and change-event rule, and the application's default error box.
+// and change-event rule, the keyboard focus of a control that is disabled,
+// and the application's default error box.
 #include "Eingabepuffer.h"
 #include "Fenster.h"
 #include "Prozess.h"
@@ -95,6 +96,32 @@ TEST_F(FensterTest, EditFelderHaltenTexteJederLaenge)
         << "the script holds the whole command";
     oberflaeche::Leeren(form->EditSuchDatei.Widget());
     EXPECT_EQ(form->EditSuchDatei.Text(), "");
+}
+
+// A control that is disabled while it has the keyboard focus hands it on
+// as Tab would: after "Ende / Abbruch", by click or by key, Tab goes on
+// from there instead of starting again at the first control.
+TEST_F(FensterTest, AbschaltenGibtDenFokusWeiterWieTab)
+{
+    oberflaeche::Zeigen(form->Window());
+    const auto fokus = [](TControl& control) { return control.Widget().has_focus(); };
+
+    oberflaeche::Klicken(form->BitBtnStart.Widget());
+    oberflaeche::Klicken(form->ButtonAbbruch.Widget());
+    ASSERT_FALSE(form->ButtonAbbruch.Enabled());
+    EXPECT_TRUE(fokus(form->CheckBoxMitRechten));
+    oberflaeche::Taste(GDK_Tab);
+    EXPECT_TRUE(fokus(form->ButtonDialogPfadsuche));
+
+    oberflaeche::Klicken(form->BitBtnStart.Widget());
+    oberflaeche::Fokussieren(form->EditSuchDatei.Widget());
+    oberflaeche::Taste(GDK_Tab);
+    ASSERT_TRUE(fokus(form->ButtonAbbruch));
+    oberflaeche::Taste(GDK_space);
+    EXPECT_EQ(form->StatusBar.Text(), "Ende / Abbruch angefordert.");
+    EXPECT_TRUE(fokus(form->CheckBoxMitRechten));
+    oberflaeche::Taste(GDK_Tab, GDK_SHIFT_MASK);
+    EXPECT_TRUE(fokus(form->EditSuchDatei)) << "back past the disabled button";
 }
 
 TEST_F(FensterTest, FehlerAusEinemHandlerZeigtDieFehlerbox)

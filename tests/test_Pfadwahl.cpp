@@ -28,12 +28,12 @@ const std::string MeldungSystem =
 const std::string MeldungDialog =
     "Suchpfad mit Dialog eingestellt. Beachte längere Laufzeit! Beachte administrative Rechte!";
 
-// The command line the window composes for `pfad` with its start options.
+// The command line the window composes with its start options from the
+// path field's text `pfad`, as a path button or the dialog leaves it: the
+// shell reads it as one word, so it goes in as it is.
 std::string BefehlFuer(const std::string& pfad)
 {
-    const bool anfuehren = pfad.find(' ') != std::string::npos;
-    const std::string q = anfuehren ? "\"" : "";
-    return "find " + q + pfad + q + " -iname ... -ls ";
+    return "find " + pfad + " -iname ... -ls ";
 }
 
 // `text` as a POSIX regular expression that matches it literally.
@@ -50,11 +50,14 @@ std::string Woertlich(const std::string& text)
 
 // ------------------------------------------------------------ the buttons
 
-// The environment of one run: a value for each variable, null for unset.
+// The environment of one run: a value for each variable, null for unset;
+// and what the two home buttons put into the path field. The field holds
+// shell text: a home that means something to the shell goes in quotes.
 struct HomeFall {
     const char* name;
     std::vector<std::pair<const char*, const char*>> umgebung;
-    const char* homeDir;
+    const char* dokumente;
+    const char* home;
 };
 
 void PrintTo(const HomeFall& fall, std::ostream* aus)
@@ -63,17 +66,19 @@ void PrintTo(const HomeFall& fall, std::ostream* aus)
 }
 
 const HomeFall HomeFaelle[] = {
-    {"OhneSchraegstrich", {{"HOME", "/home/nutzer"}}, "/home/nutzer/"},
-    {"MitSchraegstrich", {{"HOME", "/home/nutzer/"}}, "/home/nutzer/"},
-    {"Wurzel", {{"HOME", "/"}}, "/"},
-    {"Tilde", {{"HOME", "~"}}, "~/"},
-    {"Relativ", {{"HOME", "nutzer"}}, "nutzer/"},
-    {"MitLeerzeichen", {{"HOME", "/home/Max Muster"}}, "/home/Max Muster/"},
+    {"OhneSchraegstrich", {{"HOME", "/home/nutzer"}}, "/home/nutzer/Dokumente/", "/home/nutzer/"},
+    {"MitSchraegstrich", {{"HOME", "/home/nutzer/"}}, "/home/nutzer/Dokumente/", "/home/nutzer/"},
+    {"Wurzel", {{"HOME", "/"}}, "/Dokumente/", "/"},
+    // Nothing is expanded: a tilde reaches find as a tilde.
+    {"Tilde", {{"HOME", "~"}}, "'~/Dokumente/'", "'~/'"},
+    {"Relativ", {{"HOME", "nutzer"}}, "nutzer/Dokumente/", "nutzer/"},
+    {"MitLeerzeichen", {{"HOME", "/home/Max Muster"}}, "'/home/Max Muster/Dokumente/'", "'/home/Max Muster/'"},
     {"OhneHomeMitTmpdir", {{"HOME", nullptr}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", "/var/tmp"}},
-     "/var/tmp/"},
+     "/var/tmp/Dokumente/", "/var/tmp/"},
     {"LeeresHomeMitTmpdir", {{"HOME", ""}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", "/var/tmp"}},
-     "/var/tmp/"},
-    {"AllesUngesetzt", {{"HOME", nullptr}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", nullptr}}, "/tmp/"},
+     "/var/tmp/Dokumente/", "/var/tmp/"},
+    {"AllesUngesetzt", {{"HOME", nullptr}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", nullptr}},
+     "/tmp/Dokumente/", "/tmp/"},
 };
 
 class HomeTest : public testing::TestWithParam<HomeFall> {};
@@ -82,10 +87,10 @@ TEST_P(HomeTest, KnoepfeSetzenPfadBefehlUndMeldung)
 {
     BRAUCHT_PRIVATES_TMP();
     const HomeFall& fall = GetParam();
-    const std::string home = fall.homeDir;
     std::string erwartet;
-    for (const auto& [pfad, meldung] : {std::pair{home + "Dokumente/", MeldungDokumente},
-                                        std::pair{home, MeldungHome}, std::pair{std::string("/"), MeldungSystem}})
+    for (const auto& [pfad, meldung] : {std::pair{std::string(fall.dokumente), MeldungDokumente},
+                                        std::pair{std::string(fall.home), MeldungHome},
+                                        std::pair{std::string("/"), MeldungSystem}})
         erwartet += "[" + pfad + "|" + BefehlFuer(pfad) + "|" + meldung + "]\n";
 
     // The home directory is kept from the first use on, so every
@@ -349,7 +354,7 @@ const Wahl Wahlen[] = {
     {"UeberVerweis", "/home/nutzer/Verweis", "/home/nutzer/Ablage/Ziel", "/home/nutzer/Ablage", "Ziel"},
     {"VerweisImPfad", "/home/nutzer/Verweis/Tief", "/home/nutzer/Ablage/Ziel/Tief", "/home/nutzer/Ablage/Ziel",
      "Tief"},
-    {"MitLeerzeichen", "/home/nutzer/Meine Musik", "/home/nutzer/Meine Musik", "/home/nutzer", "Meine Musik"},
+    {"MitLeerzeichen", "/home/nutzer/Meine Musik", "'/home/nutzer/Meine Musik'", "/home/nutzer", "Meine Musik"},
 };
 
 class WahlTest : public DialogTest, public testing::WithParamInterface<Wahl> {};
@@ -365,7 +370,7 @@ TEST_P(WahlTest, FeldUndNaechsteOeffnungFolgenDerWahl)
 
     Oeffnen([&](Gtk::FileChooserDialog& dialog) { oberflaeche::OrtWaehlen(dialog, fall.eingabe); });
     EXPECT_EQ(form->EditSuchpfad.Text(), fall.pfad);
-    EXPECT_EQ(form->EditBefehl.Text(), BefehlFuer(fall.pfad)) << "a path with blanks goes in quotes";
+    EXPECT_EQ(form->EditBefehl.Text(), BefehlFuer(fall.pfad));
     EXPECT_EQ(form->StatusBar.Text(), MeldungDialog);
     const std::string ordner = fall.naechsterOrdner;
     EXPECT_EQ(form->SelectDirectoryDialog.InitialDir, ordner == "/" ? ordner : ordner + "/");

@@ -83,6 +83,10 @@ void PrintTo(const Unbrauchbar& fall, std::ostream* aus)
 const Unbrauchbar Unbrauchbare[] = {
     {"NurLesbar", [] { return hilfen::NeuesTmp("mode=1777", {}, true); }},
     {"Fehlt", hilfen::WurzelOhneTmp},
+    // Others could put a script of their own in place of ours.
+    {"OhneStickyBit", [] { return hilfen::NeuesTmp("mode=0777"); }},
+    {"GruppeOhneStickyBit", [] { return hilfen::NeuesTmp("mode=0775"); }},
+    {"FremderBesitzer", [] { return hilfen::NeuesTmp("mode=1777,uid=65534,gid=65534"); }},
 };
 
 class UnbrauchbaresTmpTest : public testing::TestWithParam<Unbrauchbar> {};

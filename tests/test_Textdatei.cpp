@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <functional>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -91,6 +92,18 @@ const Falle Fallen[] = {
          Schreiben(pfad, "fremd\n");
          ::chmod(pfad.c_str(), 0666);
          ::chown(pfad.c_str(), 65534, 65534);
+     },
+     true},
+    // Where the file could be swapped for another between writing and use.
+    {"directory all may write to, without the sticky bit",
+     [](auto& pfad, auto&) { ::chmod(std::filesystem::path(pfad).parent_path().c_str(), 0777); }, false},
+    {"directory the group may write to, without the sticky bit",
+     [](auto& pfad, auto&) { ::chmod(std::filesystem::path(pfad).parent_path().c_str(), 0770); }, false},
+    {"directory of another user, sticky",
+     [](auto& pfad, auto&) {
+         const auto verzeichnis = std::filesystem::path(pfad).parent_path();
+         ::chmod(verzeichnis.c_str(), 01777);
+         ::chown(verzeichnis.c_str(), 65534, 65534);
      },
      true},
 };

@@ -68,6 +68,16 @@ int Ende(pid_t pid)
     return status;
 }
 
+// Waits for the program's window and clicks "Start Suche" in it, which
+// lies at 88, 400 on the panel, which lies at 18, 8. The window, or none.
+std::vector<oberflaeche::XFenster> SucheStarten()
+{
+    std::vector<oberflaeche::XFenster> fenster;
+    if (oberflaeche::WartenBis([&] { return !(fenster = oberflaeche::FensterMitNamen(Titel)).empty(); }))
+        oberflaeche::KlickenIn(fenster.front(), 18 + 88 + 40, 8 + 400 + 12);
+    return fenster;
+}
+
 TEST(Programm, SchliessenEndetMitNullUndLaesstDasTerminalOffen)
 {
     BRAUCHT_PRIVATES_TMP();
@@ -76,11 +86,8 @@ TEST(Programm, SchliessenEndetMitNullUndLaesstDasTerminalOffen)
     const pid_t programm = Starten({"HOME=/home/nutzer"});
     ASSERT_GT(programm, 0);
 
-    std::vector<oberflaeche::XFenster> fenster;
-    ASSERT_TRUE(oberflaeche::WartenBis([&] { return !(fenster = oberflaeche::FensterMitNamen(Titel)).empty(); }))
-        << "the window did not appear";
-    // "Start Suche" lies at 88, 400 on the panel, which lies at 18, 8.
-    oberflaeche::KlickenIn(fenster.front(), 18 + 88 + 40, 8 + 400 + 12);
+    const std::vector<oberflaeche::XFenster> fenster = SucheStarten();
+    ASSERT_FALSE(fenster.empty()) << "the window did not appear";
     ASSERT_TRUE(terminal.WartenAufAusgabe());
     EXPECT_NE(hilfen::Lesen("/tmp/spurlix.sh").find("\nfind /home/nutzer/Dokumente/ -iname ... -ls \n"),
               std::string::npos);
@@ -91,6 +98,33 @@ TEST(Programm, SchliessenEndetMitNullUndLaesstDasTerminalOffen)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     const char zustand = hilfen::ProzessZustand(terminal.Pid());
     EXPECT_TRUE(zustand != 0 && zustand != 'Z') << "the terminal lives on by itself";
+}
+
+// Started with SIGCHLD ignored, which the exec keeps: the kernel would reap
+// the terminal the moment it ends, behind the program's back.
+TEST(Programm, GeerbtesIgnorierenVonSigchldGiltNicht)
+{
+    BRAUCHT_PRIVATES_TMP();
+    hilfen::ErsatzTerminal terminal;
+    terminal.Vorschalten();
+    terminal.NichtHalten();
+    struct sigaction ignorieren {};
+    ignorieren.sa_handler = SIG_IGN;
+    struct sigaction vorher {};
+    ::sigaction(SIGCHLD, &ignorieren, &vorher);
+    const pid_t programm = Starten({"HOME=/home/nutzer"});
+    ::sigaction(SIGCHLD, &vorher, nullptr);
+    ASSERT_GT(programm, 0);
+
+    const std::vector<oberflaeche::XFenster> fenster = SucheStarten();
+    ASSERT_FALSE(fenster.empty()) << "the window did not appear";
+    ASSERT_TRUE(terminal.WartenAufAusgabe());
+    EXPECT_TRUE(oberflaeche::WartenBis([&] { return hilfen::ProzessZustand(terminal.Pid()) == 'Z'; }))
+        << "the ended terminal waits for the program to collect it";
+
+    oberflaeche::FensterSchliessen(fenster.front());
+    const int status = Ende(programm);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(Programm, OhneAnzeigeSagtEsWasFehlt)
