@@ -1,7 +1,8 @@
 # spurlix: `make run` sets up, builds and starts the program;
 # `make test` sets up, builds and runs every test, for both toolkits;
 # `make screenshot` renders the window to doc/; `make install` and
-# `make uninstall` honour PREFIX and DESTDIR; `make bench` measures.
+# `make uninstall` honour PREFIX and DESTDIR; `make bench` measures;
+# `make deb` builds the Debian package into build-deb/.
 #
 # GTK=2 (the default) builds the window on GTK 2, GTK=3 on GTK 3, each in a
 # build directory of its own: `make run GTK=3`, `make install GTK=3`.
@@ -18,6 +19,7 @@ $(error GTK must be 2 or 3, not $(GTK))
 endif
 TEST_BUILD ?= build-test
 FUZZ_BUILD ?= build-fuzz
+DEB_BUILD  ?= build-deb
 JOBS       ?= $(shell nproc)
 # How long each fuzzer runs: briefly in `make test`, longer by hand with
 # `make fuzz FUZZ_SECONDS=600`.
@@ -25,7 +27,7 @@ FUZZ_SECONDS ?= 10
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all setup build run test test-gtk2 test-gtk3 fuzz screenshot install uninstall bench clean
+.PHONY: all setup build run test test-gtk2 test-gtk3 fuzz screenshot install uninstall bench deb clean
 
 all: build
 
@@ -33,8 +35,9 @@ all: build
 setup:
 	@tools/setup
 
+# The release build: what `make install` installs and `make bench` measures.
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DSPURLIX_GTK=$(GTK)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSPURLIX_GTK=$(GTK)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -68,13 +71,21 @@ install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # Removes exactly what `make install` with the same PREFIX and DESTDIR puts
-# in place.
-uninstall: build
+# in place. It learns the names from the build that was installed, and
+# builds nothing.
+uninstall:
+	@test -f $(BUILD)/cmake_install.cmake || \
+	    { echo "uninstall: $(BUILD) holds no build; give the BUILD that was installed" >&2; exit 1; }
 	DESTDIR="$(DESTDIR)" cmake -DBAU=$(BUILD) -DPREFIX="$(PREFIX)" -P cmake/Deinstallieren.cmake
 
 # Start-up time, memory and the cost of the handlers, from the release build.
 bench: build
 	bench/run $(BUILD)
 
+# The Debian package, built from a copy of the checkout in $(DEB_BUILD);
+# the packages land there too.
+deb: setup
+	tools/deb $(DEB_BUILD) $(JOBS)
+
 clean:
-	rm -rf $(BUILD) build build-gtk3 $(TEST_BUILD) $(TEST_BUILD)-gtk3 $(FUZZ_BUILD)
+	rm -rf $(BUILD) build build-gtk3 $(TEST_BUILD) $(TEST_BUILD)-gtk3 $(FUZZ_BUILD) $(DEB_BUILD)

@@ -197,14 +197,12 @@ void StartUndAbbruch(TFormspurlix& form, int laeufe)
     ::setenv("PATH", (ersatz + ":" + pfad).c_str(), 1);
     std::vector<double> skript, klick, abbruchErsatz, abbruchXterm;
     for (int lauf = 0; lauf < laeufe; ++lauf) {
-        // The script alone, as the handler writes it.
+        // The script alone, with the code the handler uses.
         Uhr::time_point anfang = Uhr::now();
         TTextDatei datei;
         datei.Assign(suche::SkriptPfad);
         datei.Rewrite();
-        for (const std::string& zeile : suche::SkriptZeilen(form.EditBefehl.Text()))
-            datei.WriteLn(zeile);
-        datei.Close();
+        suche::SkriptSchreiben(datei, form.EditBefehl.Text());
         skript.push_back(Ms(anfang, Uhr::now()));
 
         form.StatusBar.SetText("");

@@ -25,7 +25,7 @@ if(EXISTS "${manifest}.behalten")
 endif()
 if(NOT ergebnis EQUAL 0)
     file(REMOVE_RECURSE "${probe}")
-    message(FATAL_ERROR "The files to remove cannot be listed: the trial installation failed")
+    message(FATAL_ERROR "The files to remove cannot be listed: the trial installation of ${BAU} failed (is it built?)")
 endif()
 
 file(GLOB_RECURSE dateien LIST_DIRECTORIES false RELATIVE "${probe}" "${probe}/*")

@@ -90,7 +90,16 @@ bool TControl::Enabled() const
 
 void TControl::SetEnabled(bool enabled)
 {
-    gtk_widget_set_sensitive(Widget(), enabled);
+    // A control that is disabled while it has the keyboard focus hands the
+    // focus on as Tab would. Left to itself, the toolkit drops it, and the
+    // next Tab starts again at the first control of the window.
+    GtkWidget* widget = Widget();
+    if (!enabled && gtk_widget_is_focus(widget)) {
+        GtkWidget* fenster = gtk_widget_get_toplevel(widget);
+        if (gtk_widget_is_toplevel(fenster))
+            g_signal_emit_by_name(fenster, "move-focus", GTK_DIR_TAB_FORWARD);
+    }
+    gtk_widget_set_sensitive(widget, enabled);
 }
 
 void TControl::Bind(const std::string& signal, TNotifyEvent)

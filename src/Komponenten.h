@@ -29,6 +29,8 @@ public:
 
     GtkWidget* Widget() const { return widget_.get(); }
     bool Enabled() const;
+    // Disabling the control that has the keyboard focus moves the focus
+    // on, as Tab would.
     void SetEnabled(bool enabled);
 
     // Wires `handler` to the control's event that the layout names by the

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,21 +26,56 @@ bool DateiDa(const std::string& pfad)
     return ::stat(pfad.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+// What the child of a vfork does: every signal back to its default
+// disposition (an "ignore" would survive the exec; GTK ignores SIGPIPE,
+// and every command in the terminal would inherit that), no signal held
+// back, then the program. If it cannot be run, exit status 127.
+//
+// The dispositions are set through the kernel itself: the C library's
+// sigaction leaves its own two signals (32 and 33) alone, and a parent that
+// started us with glibc's posix_spawn (make does) left them ignored. The
+// kernel's record `standard` is all zero, which is SIG_DFL, no flags and
+// nothing masked, whatever the order of its fields on this machine.
+//
+// A function of its own, called with everything prepared: the child runs
+// on the borrowed stack of its parent, so it must not write into the frame
+// of the function that called vfork; its own frame lies below it.
+[[noreturn, gnu::noinline]] void KindStarten(const char* programm, char* const* argv, const void* standard,
+                                             const sigset_t* keine)
+{
+    for (int signal = 1; signal < NSIG; ++signal)
+        ::syscall(SYS_rt_sigaction, signal, standard, nullptr, (NSIG - 1) / 8);  // fails for SIGKILL, SIGSTOP
+    ::sigprocmask(SIG_SETMASK, keine, nullptr);
+    ::execv(programm, argv);
+    ::_exit(127);
+}
+
 // Runs `programm` with `argv` in a new child process; its id, or -1. A
 // program that cannot be run ends the child with exit status 127.
 //
 // vfork, not fork: the child borrows this process until its exec, so no
 // page tables are copied and the window's next steps take no copy-on-write
 // faults; with a window's worth of memory fork made "Start Suche" ten times
-// slower. The child only calls execv and _exit. A function of its own, so
-// that no caller's variables live across the vfork.
+// slower. Until the child has reset the dispositions, every signal is held
+// back: a handler of this process must never run in the child, which
+// shares its memory. A function of its own, so that no caller's variables
+// live across the vfork.
 [[gnu::noinline]] pid_t Abspalten(const char* programm, char* const* argv)
 {
+    static_assert(SIG_DFL == nullptr);
+    const unsigned long standard[8] = {};  // more than any kernel's record
+    sigset_t keine;
+    ::sigemptyset(&keine);
+    sigset_t alle;
+    ::sigfillset(&alle);
+    sigset_t vorher;
+    ::pthread_sigmask(SIG_SETMASK, &alle, &vorher);
+
     const pid_t pid = ::vfork();
-    if (pid == 0) {
-        ::execv(programm, argv);
-        ::_exit(127);
-    }
+    if (pid == 0)
+        KindStarten(programm, argv, standard, &keine);
+
+    ::pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
     return pid;
 }
 

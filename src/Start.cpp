@@ -3,11 +3,20 @@
 #include "Komponenten.h"
 #include "Ressourcen.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
 bool ProgrammStarten()
 {
+    // Whoever started us may have left SIGCHLD ignored, which the exec
+    // keeps: the kernel would then reap the terminal as soon as it ends,
+    // behind the back of the process component that waits for it.
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    sigaction(SIGCHLD, &standard, nullptr);
+
     Application.SetTitle("spurlix");
     if (!Application.Initialize()) {
         std::fputs("spurlix: Keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt oder nicht erreichbar).\n",

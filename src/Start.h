@@ -1,5 +1,6 @@
 // The start of the program, shared by main and the window tests: the
-// application on the toolkit, with its title, style and icon.
+// process's signals, the application on the toolkit, its title, style and
+// icon.
 #pragma once
 
 // Starts the application. Says on standard error why not and returns false

@@ -40,17 +40,54 @@ void TTextDatei::Assign(std::string_view pfad)
     pfad_ = pfad;
 }
 
+namespace {
+
+// Opens the directory that holds `pfad` and checks it; its descriptor, to
+// open the file relative to it. In a directory that others may write to,
+// only the sticky bit keeps them from putting a file of their own in place
+// of ours between its writing and its use; and the directory's owner may
+// do that anyway, so it must be root or the calling user.
+int VerzeichnisOeffnen(const std::string& pfad)
+{
+    const std::size_t schnitt = pfad.rfind('/');
+    const std::string verzeichnis = schnitt == std::string::npos ? "." : schnitt == 0 ? "/" : pfad.substr(0, schnitt);
+    // O_PATH: reading the directory is not needed, only looking into it.
+    const int fd = ::open(verzeichnis.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        Werfen(errno);
+    struct stat st {};
+    int fehler = 0;
+    if (::fstat(fd, &st) != 0)
+        fehler = errno;
+    else if (st.st_uid != 0 && st.st_uid != ::geteuid())
+        fehler = EPERM;
+    else if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (st.st_mode & S_ISVTX) == 0)
+        fehler = EPERM;
+    if (fehler != 0) {
+        ::close(fd);
+        Werfen(fehler);
+    }
+    return fd;
+}
+
+}  // namespace
+
 void TTextDatei::Rewrite()
 {
     Schliessen();
     puffer_.clear();
 
+    const int verzeichnis = VerzeichnisOeffnen(pfad_);
+    const std::size_t schnitt = pfad_.rfind('/');
+    const std::string name = schnitt == std::string::npos ? pfad_ : pfad_.substr(schnitt + 1);
     // O_NONBLOCK: a FIFO without a reader fails at once instead of hanging.
     // No O_TRUNC: nothing is cut before the checks below have passed.
-    const int fd = ::open(pfad_.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                          S_IRUSR | S_IWUSR);
+    const int fd = ::openat(verzeichnis, name.c_str(),
+                            O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int oeffnen = errno;
+    ::close(verzeichnis);
     if (fd < 0)
-        Werfen(errno);
+        Werfen(oeffnen);
 
     struct stat st {};
     int fehler = 0;

@@ -24,7 +24,10 @@ std::string FehlerText(int fehler);
 // The file may sit in a directory that other users can write to (/tmp), so
 // Rewrite never follows a symbolic link, never blocks on a FIFO and only
 // ever truncates a regular file of the calling user with a single link; it
-// checks the file it has opened, not the path.
+// checks the file it has opened, not the path. It refuses a directory that
+// others may write to without the sticky bit, and one that belongs to
+// neither root nor the calling user: there the file could be replaced
+// behind its back.
 class TTextDatei {
 public:
     TTextDatei() = default;

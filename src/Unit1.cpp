@@ -4,8 +4,6 @@
 #include "Suche.h"
 #include "Textdatei.h"
 
-#include <sys/stat.h>
-
 #include <string_view>
 #include <utility>
 
@@ -35,10 +33,13 @@ void SkriptAnlegen()
 }
 
 // The common work of the path buttons: path first, so that the command
-// holds it, and the button's own message last.
+// holds it, and the button's own message last. A path from the program
+// (the home directory, a folder picked in the dialog) may hold anything a
+// file name can; it goes into the field, which holds shell text, as a word
+// that the shell reads back as exactly this path.
 void PfadEinstellen(TFormspurlix& form, TObject* Sender, const std::string& pfad, const char* meldung)
 {
-    form.EditSuchpfad.SetText(pfad);
+    form.EditSuchpfad.SetText(suche::ShellWort(pfad));
     form.Befehl(Sender);
     form.StatusBar.SetText(meldung);
 }
@@ -120,7 +121,9 @@ void TFormspurlix::FormCreate(TObject*)
     EditSuchDatei.SetText("...");
     // Differs from the layout's text, so EditSuchpfadChange composes the
     // command and reports; the start message below replaces its message.
-    EditSuchpfad.SetText(suche::HomeDir() + "Dokumente/");
+    // The field holds shell text: the path goes in as a word that the
+    // shell reads back as exactly this path.
+    EditSuchpfad.SetText(suche::ShellWort(suche::HomeDir() + "Dokumente/"));
     // The same line without "sudo", which the check box starts without.
     EditBefehl.SetText(
         suche::Zusammensetzen({"", EditSuchpfad.Text(), OptSchreibung, EditSuchDatei.Text(), OptRechte}));
@@ -129,11 +132,9 @@ void TFormspurlix::FormCreate(TObject*)
 
     SkriptDatei.Assign(suche::SkriptPfad);
     SkriptAnlegen();
-    SkriptDatei.WriteLn(suche::SkriptErsteZeile);
     // Made executable on the open file itself, so that no other file can
     // be slipped in between and the first search finds it ready.
-    SkriptDatei.SetMode(S_IRWXU);
-    SkriptDatei.Close();
+    suche::ErsteZeileSchreiben(SkriptDatei);
 
     StatusBar.SetText("Programm spurlix gestartet. Die Voreinstellungen sind optimal!");
 }
@@ -227,9 +228,7 @@ void TFormspurlix::BitBtnStartClick(TObject*)
     }
 
     SkriptAnlegen();
-    for (const std::string& zeile : suche::SkriptZeilen(EditBefehl.Text()))
-        SkriptDatei.WriteLn(zeile);
-    SkriptDatei.Close();
+    suche::SkriptSchreiben(SkriptDatei, EditBefehl.Text());
 
     ButtonAbbruch.SetEnabled(true);
     Process.SetCommandLine(suche::TerminalBefehl);

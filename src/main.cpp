@@ -1,12 +1,16 @@
 // spurlix: a small window that composes a find command and runs it in a
 // terminal.
+#include "Aufruf.h"
 #include "Start.h"
 #include "Unit1.h"
 
 #include <exception>
 
-int main()
+int main(int argc, char** argv)
 {
+    if (const auto antwort = aufruf::Beantworten(argc, argv))
+        return *antwort;
+
     if (!ProgrammStarten())
         return 1;
     try {

@@ -63,13 +63,18 @@ protected:
     ProtokollFormular* form = nullptr;
 };
 
+namespace {
+
 // The three edit fields, for the tests that go through each.
-struct Editfeld : hilfen::Fall {
+struct Editfeld {
+    const char* name;
     TEdit TFormspurlix::*feld;
 };
 
-inline const Editfeld Editfelder[] = {
-    {{"SuchDatei"}, &TFormspurlix::EditSuchDatei},
-    {{"Suchpfad"}, &TFormspurlix::EditSuchpfad},
-    {{"Befehl"}, &TFormspurlix::EditBefehl},
+const Editfeld Editfelder[] = {
+    {"SuchDatei", &TFormspurlix::EditSuchDatei},
+    {"Suchpfad", &TFormspurlix::EditSuchpfad},
+    {"Befehl", &TFormspurlix::EditBefehl},
 };
+
+}  // namespace

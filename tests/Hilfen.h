@@ -9,22 +9,29 @@
 #include <string>
 #include <vector>
 
-namespace hilfen {
+// The cases of a parameterised test are structs whose `name`, any text,
+// names the test and is what gtest prints for a case. gtest finds this
+// printer beside the cases, which each test file keeps in its unnamed
+// namespace.
+namespace {
 
-// A case of a parameterised test. Its name, any text, names the test (what
-// is not a letter or a digit becomes '_') and is what gtest prints for it.
-struct Fall {
-    const char* name;
-};
-
-template <std::derived_from<Fall> T>
+template <class T>
+    requires requires(const T& fall) {
+        { fall.name } -> std::convertible_to<const char*>;
+    }
 void PrintTo(const T& fall, std::ostream* aus)
 {
     *aus << fall.name;
 }
 
-// The name of a parameterised test, for INSTANTIATE_TEST_SUITE_P.
+}  // namespace
+
+namespace hilfen {
+
+// The name of a parameterised test from its case's name: what is not a
+// letter or a digit becomes '_'.
 std::string TestName(const char* name);
+// For INSTANTIATE_TEST_SUITE_P.
 inline constexpr auto NachName = [](const auto& info) { return TestName(info.param.name); };
 
 std::string Lesen(const std::string& pfad);

@@ -68,12 +68,20 @@ for groesse in 32 256; do
 done
 rm -f "$ziel"/*.png
 
-# The manual page formats without a warning and carries the version.
+# The manual page formats without a warning.
 handbuch="$p/share/man/man1/spurlix.1"
 warnungen=$(preconv "$handbuch" | groff -man -Tutf8 -ww -z 2>&1) || falsch "groff failed"
 [ -z "$warnungen" ] || falsch "groff: $warnungen"
 grep -q '@' "$handbuch" && falsch "the manual page holds an unreplaced @VARIABLE@"
-grep -q '^\.TH SPURLIX 1 .*"spurlix [0-9]' "$handbuch" || falsch "the manual page has no version"
+
+# The program, its manual page (with a date) and its AppStream data name
+# the same version.
+version=$("$p/bin/spurlix" --version) || falsch "spurlix --version failed"
+version=${version#spurlix }
+grep -q "^\.TH SPURLIX 1 \"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\" \"spurlix $version\" " "$handbuch" ||
+    falsch "the manual page has no date or not the version $version"
+grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" ||
+    falsch "the AppStream data has no release $version"
 
 # Uninstalling removes every installed file and nothing else.
 touch "$p/bin/fremd"

@@ -1,6 +1,7 @@
 // The component layer under the main window: the edit fields' text buffer
-// and change-event rule, the application's default error box, and the
-// check that layout and handler methods match.
+// and change-event rule, the keyboard focus of a control that is disabled,
+// the application's default error box, and the check that layout and
+// handler methods match.
 #include "Eingabepuffer.h"
 #include "Fenster.h"
 #include "Prozess.h"
@@ -95,6 +96,32 @@ TEST_F(FensterTest, EditFelderHaltenTexteJederLaenge)
     EXPECT_EQ(form->EditSuchDatei.Text(), "");
 }
 
+// A control that is disabled while it has the keyboard focus hands it on
+// as Tab would: after "Ende / Abbruch", by click or by key, Tab goes on
+// from there instead of starting again at the first control.
+TEST_F(FensterTest, AbschaltenGibtDenFokusWeiterWieTab)
+{
+    oberflaeche::Zeigen(form->Window());
+    const auto fokus = [](TControl& control) { return gtk_widget_has_focus(control.Widget()); };
+
+    oberflaeche::Klicken(form->BitBtnStart.Widget());
+    oberflaeche::Klicken(form->ButtonAbbruch.Widget());
+    ASSERT_FALSE(form->ButtonAbbruch.Enabled());
+    EXPECT_TRUE(fokus(form->CheckBoxMitRechten));
+    oberflaeche::Taste(GDK_KEY_Tab);
+    EXPECT_TRUE(fokus(form->ButtonDialogPfadsuche));
+
+    oberflaeche::Klicken(form->BitBtnStart.Widget());
+    oberflaeche::Fokussieren(form->EditSuchDatei.Widget());
+    oberflaeche::Taste(GDK_KEY_Tab);
+    ASSERT_TRUE(fokus(form->ButtonAbbruch));
+    oberflaeche::Taste(GDK_KEY_space);
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Abbruch);
+    EXPECT_TRUE(fokus(form->CheckBoxMitRechten));
+    oberflaeche::Taste(GDK_KEY_Tab, GDK_SHIFT_MASK);
+    EXPECT_TRUE(fokus(form->EditSuchDatei)) << "back past the disabled button";
+}
+
 TEST_F(FensterTest, FehlerAusEinemHandlerZeigtDieFehlerbox)
 {
     oberflaeche::Zeigen(form->Window());
@@ -159,19 +186,20 @@ protected:
     std::vector<std::string> MethodNames() const override { return Methoden; }
 };
 
-struct Verdrahtung : hilfen::Fall {
+struct Verdrahtung {
+    const char* name;
     const char* signal;   // the button's <signal> line, if any
     Woerter methoden;      // the window's table of methods
     const char* fehler;    // what start-up finds wrong, if anything
 };
 
 const Verdrahtung Verdrahtungen[] = {
-    {{"Passend"}, R"(<signal name="clicked" handler="KnopfClick"/>)", {"KnopfClick", "Erzeugt"}, nullptr},
-    {{"SignalZeileFehlt"}, "", {"KnopfClick", "Erzeugt"}, "no event calls the method KnopfClick"},
-    {{"MethodeFehlt"}, R"(<signal name="clicked" handler="KnopfClick"/>)", {"Erzeugt"}, "no method KnopfClick"},
-    {{"ErzeugungFehlt"}, R"(<signal name="clicked" handler="KnopfClick"/>)", {"KnopfClick"},
+    {"Passend", R"(<signal name="clicked" handler="KnopfClick"/>)", {"KnopfClick", "Erzeugt"}, nullptr},
+    {"SignalZeileFehlt", "", {"KnopfClick", "Erzeugt"}, "no event calls the method KnopfClick"},
+    {"MethodeFehlt", R"(<signal name="clicked" handler="KnopfClick"/>)", {"Erzeugt"}, "no method KnopfClick"},
+    {"ErzeugungFehlt", R"(<signal name="clicked" handler="KnopfClick"/>)", {"KnopfClick"},
      "no method Erzeugt for the window's creation"},
-    {{"FalschesEreignis"}, R"(<signal name="enter" handler="KnopfClick"/>)", {"KnopfClick", "Erzeugt"},
+    {"FalschesEreignis", R"(<signal name="enter" handler="KnopfClick"/>)", {"KnopfClick", "Erzeugt"},
      "Knopf has no event for the signal enter"},
 };
 

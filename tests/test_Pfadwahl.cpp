@@ -17,12 +17,12 @@ namespace {
 using oberflaeche::Klicken;
 using Woerter = std::vector<std::string>;
 
-// The command line the window composes for `pfad` with its start options.
+// The command line the window composes with its start options from the
+// path field's text `pfad`, as a path button or the dialog leaves it: the
+// shell reads it as one word, so it goes in as it is.
 std::string BefehlFuer(const std::string& pfad)
 {
-    const bool anfuehren = pfad.find(' ') != std::string::npos;
-    const std::string q = anfuehren ? "\"" : "";
-    return "find " + q + pfad + q + " -iname ... -ls ";
+    return "find " + pfad + " -iname ... -ls ";
 }
 
 // `text` as a POSIX regular expression that matches it literally.
@@ -39,24 +39,30 @@ std::string Woertlich(const std::string& text)
 
 // ------------------------------------------------------------ the buttons
 
-// The environment of one run: a value for each variable, null for unset.
-struct HomeFall : hilfen::Fall {
+// The environment of one run: a value for each variable, null for unset;
+// and what the two home buttons put into the path field. The field holds
+// shell text: a home that means something to the shell goes in quotes.
+struct HomeFall {
+    const char* name;
     std::vector<std::pair<const char*, const char*>> umgebung;
-    const char* homeDir;
+    const char* dokumente;
+    const char* home;
 };
 
 const HomeFall HomeFaelle[] = {
-    {{"OhneSchraegstrich"}, {{"HOME", "/home/nutzer"}}, "/home/nutzer/"},
-    {{"MitSchraegstrich"}, {{"HOME", "/home/nutzer/"}}, "/home/nutzer/"},
-    {{"Wurzel"}, {{"HOME", "/"}}, "/"},
-    {{"Tilde"}, {{"HOME", "~"}}, "~/"},
-    {{"Relativ"}, {{"HOME", "nutzer"}}, "nutzer/"},
-    {{"MitLeerzeichen"}, {{"HOME", "/home/Max Muster"}}, "/home/Max Muster/"},
-    {{"OhneHomeMitTmpdir"}, {{"HOME", nullptr}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", "/var/tmp"}},
-     "/var/tmp/"},
-    {{"LeeresHomeMitTmpdir"}, {{"HOME", ""}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", "/var/tmp"}},
-     "/var/tmp/"},
-    {{"AllesUngesetzt"}, {{"HOME", nullptr}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", nullptr}}, "/tmp/"},
+    {"OhneSchraegstrich", {{"HOME", "/home/nutzer"}}, "/home/nutzer/Dokumente/", "/home/nutzer/"},
+    {"MitSchraegstrich", {{"HOME", "/home/nutzer/"}}, "/home/nutzer/Dokumente/", "/home/nutzer/"},
+    {"Wurzel", {{"HOME", "/"}}, "/Dokumente/", "/"},
+    // Nothing is expanded: a tilde reaches find as a tilde.
+    {"Tilde", {{"HOME", "~"}}, "'~/Dokumente/'", "'~/'"},
+    {"Relativ", {{"HOME", "nutzer"}}, "nutzer/Dokumente/", "nutzer/"},
+    {"MitLeerzeichen", {{"HOME", "/home/Max Muster"}}, "'/home/Max Muster/Dokumente/'", "'/home/Max Muster/'"},
+    {"OhneHomeMitTmpdir", {{"HOME", nullptr}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", "/var/tmp"}},
+     "/var/tmp/Dokumente/", "/var/tmp/"},
+    {"LeeresHomeMitTmpdir", {{"HOME", ""}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", "/var/tmp"}},
+     "/var/tmp/Dokumente/", "/var/tmp/"},
+    {"AllesUngesetzt", {{"HOME", nullptr}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", nullptr}},
+     "/tmp/Dokumente/", "/tmp/"},
 };
 
 class HomeTest : public testing::TestWithParam<HomeFall> {};
@@ -65,10 +71,10 @@ TEST_P(HomeTest, KnoepfeSetzenPfadBefehlUndMeldung)
 {
     BRAUCHT_PRIVATES_TMP();
     const HomeFall& fall = GetParam();
-    const std::string home = fall.homeDir;
     std::string erwartet;
-    for (const auto& [pfad, meldung] : {std::pair{home + "Dokumente/", meldung::Dokumente},
-                                        std::pair{home, meldung::Home}, std::pair{std::string("/"), meldung::System}})
+    for (const auto& [pfad, meldung] : {std::pair{std::string(fall.dokumente), meldung::Dokumente},
+                                        std::pair{std::string(fall.home), meldung::Home},
+                                        std::pair{std::string("/"), meldung::System}})
         erwartet += "[" + pfad + "|" + BefehlFuer(pfad) + "|" + meldung + "]\n";
 
     // The home directory is kept from the first use on, so every
@@ -108,7 +114,8 @@ TEST_F(FensterTest, HomeDirBleibtWieBeimStart)
     ::setenv("HOME", "/home/nutzer", 1);
 }
 
-struct Knopf : hilfen::Fall {
+struct Knopf {
+    const char* name;
     TButton TFormspurlix::*knopf;
     const char* handler;
     const char* pfad;
@@ -116,10 +123,10 @@ struct Knopf : hilfen::Fall {
 };
 
 const Knopf Knoepfe[] = {
-    {{"HomeDokumente"}, &TFormspurlix::ButtonHomeDokumente, "ButtonHomeDokumenteClick", "/home/nutzer/Dokumente/",
+    {"HomeDokumente", &TFormspurlix::ButtonHomeDokumente, "ButtonHomeDokumenteClick", "/home/nutzer/Dokumente/",
      &meldung::Dokumente},
-    {{"Home"}, &TFormspurlix::ButtonHome, "ButtonHomeClick", "/home/nutzer/", &meldung::Home},
-    {{"GesamtesSystem"}, &TFormspurlix::ButtonDialogGesamtesSystem, "ButtonDialogGesamtesSystemClick", "/",
+    {"Home", &TFormspurlix::ButtonHome, "ButtonHomeClick", "/home/nutzer/", &meldung::Home},
+    {"GesamtesSystem", &TFormspurlix::ButtonDialogGesamtesSystem, "ButtonDialogGesamtesSystemClick", "/",
      &meldung::System},
 };
 
@@ -318,7 +325,8 @@ TEST_F(DialogTest, NaechsteOeffnungZeigtDieLetzteWahlAuchNachAbbruch)
 
 // A folder as the user picks it, and what the window and the next opening
 // of the dialog make of it.
-struct Wahl : hilfen::Fall {
+struct Wahl {
+    const char* name;
     const char* eingabe;
     const char* pfad;
     const char* naechsterOrdner;
@@ -326,11 +334,11 @@ struct Wahl : hilfen::Fall {
 };
 
 const Wahl Wahlen[] = {
-    {{"Wurzel"}, "/", "/", "/", ""},
-    {{"UeberVerweis"}, "/home/nutzer/Verweis", "/home/nutzer/Ablage/Ziel", "/home/nutzer/Ablage", "Ziel"},
-    {{"VerweisImPfad"}, "/home/nutzer/Verweis/Tief", "/home/nutzer/Ablage/Ziel/Tief", "/home/nutzer/Ablage/Ziel",
+    {"Wurzel", "/", "/", "/", ""},
+    {"UeberVerweis", "/home/nutzer/Verweis", "/home/nutzer/Ablage/Ziel", "/home/nutzer/Ablage", "Ziel"},
+    {"VerweisImPfad", "/home/nutzer/Verweis/Tief", "/home/nutzer/Ablage/Ziel/Tief", "/home/nutzer/Ablage/Ziel",
      "Tief"},
-    {{"MitLeerzeichen"}, "/home/nutzer/Meine Musik", "/home/nutzer/Meine Musik", "/home/nutzer", "Meine Musik"},
+    {"MitLeerzeichen", "/home/nutzer/Meine Musik", "'/home/nutzer/Meine Musik'", "/home/nutzer", "Meine Musik"},
 };
 
 class WahlTest : public DialogTest, public testing::WithParamInterface<Wahl> {};
@@ -346,7 +354,7 @@ TEST_P(WahlTest, FeldUndNaechsteOeffnungFolgenDerWahl)
 
     Oeffnen([&](GtkDialog* dialog) { oberflaeche::OrtWaehlen(dialog, fall.eingabe); });
     EXPECT_EQ(form->EditSuchpfad.Text(), fall.pfad);
-    EXPECT_EQ(form->EditBefehl.Text(), BefehlFuer(fall.pfad)) << "a path with blanks goes in quotes";
+    EXPECT_EQ(form->EditBefehl.Text(), BefehlFuer(fall.pfad));
     EXPECT_EQ(form->StatusBar.Text(), meldung::Dialog);
     const std::string ordner = fall.naechsterOrdner;
     EXPECT_EQ(form->SelectDirectoryDialog.InitialDir, ordner == "/" ? ordner : ordner + "/");
@@ -361,14 +369,15 @@ INSTANTIATE_TEST_SUITE_P(Ordner, WahlTest, testing::ValuesIn(Wahlen),
                          hilfen::NachName);
 
 // The ways to leave the dialog without a choice.
-struct Abbruch : hilfen::Fall {
+struct Abbruch {
+    const char* name;
     void (*beenden)(GtkDialog*);
 };
 
 const Abbruch Abbrueche[] = {
-    {{"Cancel"}, [](GtkDialog* dialog) { Klicken(oberflaeche::Knopf(dialog, "Cancel")); }},
-    {{"Escape"}, [](GtkDialog*) { oberflaeche::Taste(GDK_KEY_Escape); }},
-    {{"Schliessen"}, [](GtkDialog* dialog) { oberflaeche::FensterSchliessen(oberflaeche::XFensterVon(GTK_WIDGET(dialog))); }},
+    {"Cancel", [](GtkDialog* dialog) { Klicken(oberflaeche::Knopf(dialog, "Cancel")); }},
+    {"Escape", [](GtkDialog*) { oberflaeche::Taste(GDK_KEY_Escape); }},
+    {"Schliessen", [](GtkDialog* dialog) { oberflaeche::FensterSchliessen(oberflaeche::XFensterVon(GTK_WIDGET(dialog))); }},
 };
 
 class AbbruchTest : public DialogTest, public testing::WithParamInterface<Abbruch> {};

@@ -66,13 +66,18 @@ TEST(Stoerung, VollesTmpMeldetDiskFullUndVerliertNichts)
     ::umount2("/tmp", MNT_DETACH);
 }
 
-struct Unbrauchbar : hilfen::Fall {
+struct Unbrauchbar {
+    const char* name;
     std::string (*einrichten)();
 };
 
 const Unbrauchbar Unbrauchbare[] = {
-    {{"NurLesbar"}, [] { return hilfen::NeuesTmp("mode=1777", {}, true); }},
-    {{"Fehlt"}, hilfen::WurzelOhneTmp},
+    {"NurLesbar", [] { return hilfen::NeuesTmp("mode=1777", {}, true); }},
+    {"Fehlt", hilfen::WurzelOhneTmp},
+    // Others could put a script of their own in place of ours.
+    {"OhneStickyBit", [] { return hilfen::NeuesTmp("mode=0777"); }},
+    {"GruppeOhneStickyBit", [] { return hilfen::NeuesTmp("mode=0775"); }},
+    {"FremderBesitzer", [] { return hilfen::NeuesTmp("mode=1777,uid=65534,gid=65534"); }},
 };
 
 class UnbrauchbaresTmpTest : public testing::TestWithParam<Unbrauchbar> {};

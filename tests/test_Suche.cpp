@@ -10,7 +10,8 @@
 
 namespace {
 
-struct Zusammensetzung : hilfen::Fall {
+struct Zusammensetzung {
+    const char* name;
     suche::Befehlsteile teile;
     const char* erwartet;
 };
@@ -24,31 +25,38 @@ constexpr suche::Befehlsteile Mit(std::string_view datei, std::string_view pfad 
 }
 
 const Zusammensetzung Zusammensetzungen[] = {
-    {{"start value"}, Mit("..."), "find /home/nutzer/Dokumente/ -iname ... -ls "},
-    {{"empty file name"}, Mit(""), "find /home/nutzer/Dokumente/ -iname  -ls "},
-    {{"asterisk alone"}, Mit("*"), R"(find /home/nutzer/Dokumente/ -iname "*" -ls )"},
-    {{"question mark alone"}, Mit("?"), R"(find /home/nutzer/Dokumente/ -iname "?" -ls )"},
-    {{"wildcard at the end"}, Mit("bericht*"), R"(find /home/nutzer/Dokumente/ -iname "bericht*" -ls )"},
-    {{"already quoted"}, Mit(R"("*.txt")"), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )"},
-    {{"quote only at the start"}, Mit(R"("*.txt)"), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )"},
-    {{"quote only at the end"}, Mit(R"(*.txt")"), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )"},
-    {{"wildcard and blank"}, Mit("* bericht"), R"(find /home/nutzer/Dokumente/ -iname "* bericht" -ls )"},
-    {{"single quotes and wildcard"}, Mit("'*.txt'"), R"(find /home/nutzer/Dokumente/ -iname "'*.txt'" -ls )"},
-    {{"multi-byte text with wildcard"}, Mit("Präsentation?.odp"),
+    {"start value", Mit("..."), "find /home/nutzer/Dokumente/ -iname ... -ls "},
+    {"empty file name", Mit(""), "find /home/nutzer/Dokumente/ -iname  -ls "},
+    {"asterisk alone", Mit("*"), R"(find /home/nutzer/Dokumente/ -iname "*" -ls )"},
+    {"question mark alone", Mit("?"), R"(find /home/nutzer/Dokumente/ -iname "?" -ls )"},
+    {"wildcard at the end", Mit("bericht*"), R"(find /home/nutzer/Dokumente/ -iname "bericht*" -ls )"},
+    {"already quoted", Mit(R"("*.txt")"), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )"},
+    {"quote only at the start", Mit(R"("*.txt)"), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )"},
+    {"quote only at the end", Mit(R"(*.txt")"), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )"},
+    {"wildcard and blank", Mit("* bericht"), R"(find /home/nutzer/Dokumente/ -iname "* bericht" -ls )"},
+    {"single quotes and wildcard", Mit("'*.txt'"), R"(find /home/nutzer/Dokumente/ -iname "'*.txt'" -ls )"},
+    {"multi-byte text with wildcard", Mit("Präsentation?.odp"),
      R"(find /home/nutzer/Dokumente/ -iname "Präsentation?.odp" -ls )"},
     // A blank or tab would split the name into several words for the shell.
-    {{"blank, no wildcard"}, Mit("mein bericht.txt"), R"(find /home/nutzer/Dokumente/ -iname "mein bericht.txt" -ls )"},
-    {{"tab, no wildcard"}, Mit("a\tb"), "find /home/nutzer/Dokumente/ -iname \"a\tb\" -ls "},
-    {{"quote inside, no wildcard"}, Mit(R"(a"b)"), R"(find /home/nutzer/Dokumente/ -iname a"b -ls )"},
-    {{"path with a blank"}, Mit("...", "/home/nutzer/Meine Dateien/"),
+    {"blank, no wildcard", Mit("mein bericht.txt"), R"(find /home/nutzer/Dokumente/ -iname "mein bericht.txt" -ls )"},
+    {"tab, no wildcard", Mit("a\tb"), "find /home/nutzer/Dokumente/ -iname \"a\tb\" -ls "},
+    {"quote inside, no wildcard", Mit(R"(a"b)"), R"(find /home/nutzer/Dokumente/ -iname a"b -ls )"},
+    // Text the user quoted or escaped is shell text already.
+    {"single-quoted name with a blank", Mit("'a b.txt'"), "find /home/nutzer/Dokumente/ -iname 'a b.txt' -ls "},
+    {"escaped blank in the name", Mit(R"(a\ b.txt)"), R"(find /home/nutzer/Dokumente/ -iname a\ b.txt -ls )"},
+    {"name with a blank and a quote at one end", Mit(R"("a b.txt)"),
+     R"(find /home/nutzer/Dokumente/ -iname "a b.txt -ls )"},
+    {"path with a blank", Mit("...", "/home/nutzer/Meine Dateien/"),
      R"(find "/home/nutzer/Meine Dateien/" -iname ... -ls )"},
-    {{"path already quoted"}, Mit("...", R"("/mnt/a b")"), R"(find "/mnt/a b" -iname ... -ls )"},
-    {{"path with a wildcard only"}, Mit("...", "/home/*/Dokumente"), "find /home/*/Dokumente -iname ... -ls "},
-    {{"empty path"}, Mit("...", ""), "find  -iname ... -ls "},
-    {{"sudo"}, {"sudo ", Dokumente, "-iname ", "...", "-ls "}, "sudo find /home/nutzer/Dokumente/ -iname ... -ls "},
-    {{"listing off"}, {"", Dokumente, "-iname ", "...", ""}, "find /home/nutzer/Dokumente/ -iname ... "},
-    {{"listing on again"}, {"", Dokumente, "-iname ", "...", "-ls"}, "find /home/nutzer/Dokumente/ -iname ... -ls"},
-    {{"case-sensitive name"}, {"", Dokumente, "-name ", "...", "-ls "}, "find /home/nutzer/Dokumente/ -name ... -ls "},
+    {"path already quoted", Mit("...", R"("/mnt/a b")"), R"(find "/mnt/a b" -iname ... -ls )"},
+    {"path in single quotes", Mit("...", "'/mnt/a b'"), "find '/mnt/a b' -iname ... -ls "},
+    {"path with an escaped blank", Mit("...", R"(/mnt/a\ b)"), R"(find /mnt/a\ b -iname ... -ls )"},
+    {"path with a wildcard only", Mit("...", "/home/*/Dokumente"), "find /home/*/Dokumente -iname ... -ls "},
+    {"empty path", Mit("...", ""), "find  -iname ... -ls "},
+    {"sudo", {"sudo ", Dokumente, "-iname ", "...", "-ls "}, "sudo find /home/nutzer/Dokumente/ -iname ... -ls "},
+    {"listing off", {"", Dokumente, "-iname ", "...", ""}, "find /home/nutzer/Dokumente/ -iname ... "},
+    {"listing on again", {"", Dokumente, "-iname ", "...", "-ls"}, "find /home/nutzer/Dokumente/ -iname ... -ls"},
+    {"case-sensitive name", {"", Dokumente, "-name ", "...", "-ls "}, "find /home/nutzer/Dokumente/ -name ... -ls "},
 };
 
 class BefehlZusammensetzen : public testing::TestWithParam<Zusammensetzung> {};
@@ -89,16 +97,15 @@ TEST(HomeDir, FolgtDerUmgebung)
     }
 }
 
-// The script as it lands on disk, written the way a search writes it.
+// The script as it lands on disk, written by the code a search uses.
 std::string SkriptFuer(const std::string& befehl)
 {
     hilfen::TempVerzeichnis dir;
     TTextDatei datei;
     datei.Assign(dir / "skript.sh");
     datei.Rewrite();
-    for (const std::string& zeile : suche::SkriptZeilen(befehl))
-        datei.WriteLn(zeile);
-    datei.Close();
+    suche::SkriptSchreiben(datei, befehl);
+    EXPECT_EQ(hilfen::Modus(dir / "skript.sh"), 0700u) << "a new script is executable for its owner alone";
     return hilfen::Lesen(dir / "skript.sh");
 }
 
@@ -108,7 +115,7 @@ TEST(Skript, HatAchtZeilenByteGenau)
               "#!/bin/bash\n"
               "# 22.05.2020 - Krankheit   Quappel\n"
               "echo Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!\n"
-              "echo Befehl: find /home/nutzer/Dokumente/ -iname ... -ls \n"
+              "echo 'Befehl: find /home/nutzer/Dokumente/ -iname ... -ls '\n"
               "echo\n"
               "find /home/nutzer/Dokumente/ -iname ... -ls \n"
               "echo\n"
@@ -119,7 +126,8 @@ TEST(Skript, UebernimmtDenBefehlUnveraendert)
 {
     const std::string befehl = R"(sudo find "/mnt/a b" -iname "*.txt" -ls)";
     const std::string skript = SkriptFuer(befehl);
-    EXPECT_NE(skript.find("\necho Befehl: " + befehl + "\necho\n" + befehl + "\necho\n"), std::string::npos) << skript;
+    EXPECT_NE(skript.find("\necho 'Befehl: " + befehl + "'\necho\n" + befehl + "\necho\n"), std::string::npos)
+        << skript;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <functional>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -61,30 +62,43 @@ TEST(Textdatei, SetModeWirktAufDieOffeneDatei)
 
 // What another user (or a prank) may have left at the path. Each case sets
 // the trap up at `pfad`, with `opfer` as the file that must stay unchanged.
-struct Falle : hilfen::Fall {
+struct Falle {
+    const char* name;
     std::function<void(const std::string& pfad, const std::string& opfer)> aufstellen;
     bool nurAlsRoot;
 };
 
 
 const Falle Fallen[] = {
-    {{"symbolic link to a file"}, [](auto& pfad, auto& opfer) { ::symlink(opfer.c_str(), pfad.c_str()); }, false},
-    {{"dangling symbolic link"},
+    {"symbolic link to a file", [](auto& pfad, auto& opfer) { ::symlink(opfer.c_str(), pfad.c_str()); }, false},
+    {"dangling symbolic link",
      [](auto& pfad, auto& opfer) { ::symlink((opfer + ".neu").c_str(), pfad.c_str()); }, false},
-    {{"directory"}, [](auto& pfad, auto&) { ::mkdir(pfad.c_str(), 0700); }, false},
-    {{"FIFO without a reader"}, [](auto& pfad, auto&) { ::mkfifo(pfad.c_str(), 0600); }, false},
-    {{"FIFO with a reader"},
+    {"directory", [](auto& pfad, auto&) { ::mkdir(pfad.c_str(), 0700); }, false},
+    {"FIFO without a reader", [](auto& pfad, auto&) { ::mkfifo(pfad.c_str(), 0600); }, false},
+    {"FIFO with a reader",
      [](auto& pfad, auto&) {
          ::mkfifo(pfad.c_str(), 0600);
          ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // stays open for the test
      },
      false},
-    {{"second hard link"}, [](auto& pfad, auto& opfer) { ::link(opfer.c_str(), pfad.c_str()); }, false},
-    {{"file of another user"},
+    {"second hard link", [](auto& pfad, auto& opfer) { ::link(opfer.c_str(), pfad.c_str()); }, false},
+    {"file of another user",
      [](auto& pfad, auto&) {
          Schreiben(pfad, "fremd\n");
          ::chmod(pfad.c_str(), 0666);
          ::chown(pfad.c_str(), 65534, 65534);
+     },
+     true},
+    // Where the file could be swapped for another between writing and use.
+    {"directory all may write to, without the sticky bit",
+     [](auto& pfad, auto&) { ::chmod(std::filesystem::path(pfad).parent_path().c_str(), 0777); }, false},
+    {"directory the group may write to, without the sticky bit",
+     [](auto& pfad, auto&) { ::chmod(std::filesystem::path(pfad).parent_path().c_str(), 0770); }, false},
+    {"directory of another user, sticky",
+     [](auto& pfad, auto&) {
+         const auto verzeichnis = std::filesystem::path(pfad).parent_path();
+         ::chmod(verzeichnis.c_str(), 01777);
+         ::chown(verzeichnis.c_str(), 65534, 65534);
      },
      true},
 };

@@ -5,9 +5,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <csignal>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -79,7 +81,8 @@ TEST_F(FensterTest, JederTastendruckRuftDenHandlerEinmal)
               (Woerter{"EditSuchDateiChange", ">EditBefehlChange", "EditSuchDateiChange", ">EditBefehlChange"}));
 }
 
-struct Haekchen : hilfen::Fall {
+struct Haekchen {
+    const char* name;
     TCheckBox TFormspurlix::*box;
     const char* befehlAus;     // after the first click
     const char* befehlWieder;  // after the second
@@ -87,12 +90,12 @@ struct Haekchen : hilfen::Fall {
 };
 
 const Haekchen Haekchen_[] = {
-    {{"Schreibung"}, &TFormspurlix::CheckBoxSchreibung, "find /home/nutzer/Dokumente/ -name ... -ls ",
+    {"Schreibung", &TFormspurlix::CheckBoxSchreibung, "find /home/nutzer/Dokumente/ -name ... -ls ",
      "find /home/nutzer/Dokumente/ -iname ... -ls ", meldung::Schreibung},
     // The blank after "-ls" belongs to the start value only.
-    {{"MitRechten"}, &TFormspurlix::CheckBoxMitRechten, "find /home/nutzer/Dokumente/ -iname ... ",
+    {"MitRechten", &TFormspurlix::CheckBoxMitRechten, "find /home/nutzer/Dokumente/ -iname ... ",
      "find /home/nutzer/Dokumente/ -iname ... -ls", meldung::Rechte},
-    {{"Administrator"}, &TFormspurlix::CheckBoxAdministrator, "sudo find /home/nutzer/Dokumente/ -iname ... -ls ",
+    {"Administrator", &TFormspurlix::CheckBoxAdministrator, "sudo find /home/nutzer/Dokumente/ -iname ... -ls ",
      "find /home/nutzer/Dokumente/ -iname ... -ls ", meldung::Administrator},
 };
 
@@ -152,20 +155,20 @@ TEST_F(FensterTest, StartSucheSchreibtDasSkriptUndStartetDasTerminal)
     EXPECT_TRUE(form->ButtonAbbruch.Enabled());
     EXPECT_EQ(Lesen(Skript), "#!/bin/bash\n# 22.05.2020 - Krankheit   Quappel\n"
                              "echo Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!\n"
-                             "echo Befehl: " + befehl + "\necho\n" + befehl + "\necho\necho " + Endzeile + "\n");
+                             "echo 'Befehl: " + befehl + "'\necho\n" + befehl + "\necho\necho " + Endzeile + "\n");
     EXPECT_EQ(hilfen::Modus(Skript), 0700u) << "a start keeps the permissions";
 
     ASSERT_TRUE(terminal.WartenAufAusgabe());
     EXPECT_EQ(terminal.Argumente(),
               (Woerter{"-hold", "-sb", "-right", "-geometry", "180x50", "-e", "/tmp/./spurlix.sh"}));
-    // The shell ran line 4 as well: the quotes do not show.
+    // Line 4 shows the command as it stands in the field, quotes and all.
     Woerter zeilen;
     std::istringstream ausgabe(terminal.Ausgabe());
     for (std::string zeile; std::getline(ausgabe, zeile);)
         zeilen.push_back(zeile);
     ASSERT_EQ(zeilen.size(), 7u) << terminal.Ausgabe();
     EXPECT_EQ(zeilen[0], "Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!");
-    EXPECT_EQ(zeilen[1], "Befehl: find " + daten.Pfad() + " -iname *.txt");
+    EXPECT_EQ(zeilen[1], "Befehl: " + befehl);
     EXPECT_EQ(zeilen[2], "");
     Woerter treffer{zeilen[3], zeilen[4]};
     std::sort(treffer.begin(), treffer.end());
@@ -210,6 +213,47 @@ TEST_F(FensterTest, EchtesXtermFuehrtDieSucheAusUndAbbruchSchliesstEs)
     EXPECT_TRUE(oberflaeche::WartenBis([&] { return oberflaeche::FensterMitKlasse("XTerm").size() == vorher; }))
         << "the terminal window closes";
     EXPECT_EQ(form->StatusBar.Text(), meldung::Abbruch);
+}
+
+TEST_F(FensterTest, GeloeschtesSkriptEntstehtAusfuehrbarNeu)
+{
+    oberflaeche::Zeigen(form->Window());
+    ASSERT_EQ(::unlink(Skript.c_str()), 0);
+    Klicken(form->BitBtnStart.Widget());
+    EXPECT_EQ(hilfen::Modus(Skript), 0700u);
+    ASSERT_TRUE(terminal.WartenAufAusgabe());
+    EXPECT_EQ(terminal.Ausgabe().rfind("Start Skript spurlix.sh", 0), 0u) << terminal.Ausgabe();
+}
+
+// The terminal and every command in it start with each signal at its
+// default and none held back, whatever this process ignores or blocks (the
+// toolkit ignores SIGPIPE; ignoring it makes `find | head` run on and on).
+TEST_F(FensterTest, TerminalStartetMitSignalenInGrundstellung)
+{
+    oberflaeche::Zeigen(form->Window());
+    form->EditBefehl.SetText("grep -E '^Sig(Blk|Ign)' /proc/self/status");
+    struct sigaction ignorieren {};
+    ignorieren.sa_handler = SIG_IGN;
+    struct sigaction pipeVorher {};
+    struct sigaction hupVorher {};
+    ::sigaction(SIGPIPE, &ignorieren, &pipeVorher);
+    ::sigaction(SIGHUP, &ignorieren, &hupVorher);
+    sigset_t gesperrt;
+    sigset_t maskeVorher;
+    ::sigemptyset(&gesperrt);
+    ::sigaddset(&gesperrt, SIGUSR1);
+    ::sigaddset(&gesperrt, SIGTERM);
+    ::pthread_sigmask(SIG_BLOCK, &gesperrt, &maskeVorher);
+
+    Klicken(form->BitBtnStart.Widget());
+
+    ::pthread_sigmask(SIG_SETMASK, &maskeVorher, nullptr);
+    ::sigaction(SIGPIPE, &pipeVorher, nullptr);
+    ::sigaction(SIGHUP, &hupVorher, nullptr);
+    ASSERT_TRUE(terminal.WartenAufAusgabe());
+    EXPECT_NE(terminal.Ausgabe().find("\n\nSigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n\n"),
+              std::string::npos)
+        << terminal.Ausgabe();
 }
 
 class LeerfeldTest : public FensterTest, public testing::WithParamInterface<Editfeld> {};
@@ -257,7 +301,7 @@ TEST_F(FensterTest, EinLeerzeichenGiltAlsEingabe)
     form->EditBefehl.SetText(" ");
     Klicken(form->BitBtnStart.Widget());
     EXPECT_EQ(form->StatusBar.Text(), meldung::Suche);
-    EXPECT_NE(Lesen(Skript).find("\necho Befehl:  \necho\n \n"), std::string::npos) << Lesen(Skript);
+    EXPECT_NE(Lesen(Skript).find("\necho 'Befehl:  '\necho\n \n"), std::string::npos) << Lesen(Skript);
 }
 
 TEST_F(FensterTest, ZweiterStartWaehrendDasTerminalLaeuftStartetNichts)
@@ -333,28 +377,29 @@ TEST_F(FensterTest, FehlendesXtermZeigtDieFehlerboxUndVerliertNichts)
 // ---------------------------------------------------- the script path taken
 
 // What may lie at the script path; `bleibt` must keep its content.
-struct Falle : hilfen::Fall {
+struct Falle {
+    const char* name;
     void (*aufstellen)();
     const char* bleibt;
     const char* inhalt;
 };
 
 const Falle Fallen[] = {
-    {{"Verzeichnis"}, [] { ::mkdir("/tmp/spurlix.sh", 0777); }, nullptr, nullptr},
-    {{"SymbolischerLink"},
+    {"Verzeichnis", [] { ::mkdir("/tmp/spurlix.sh", 0777); }, nullptr, nullptr},
+    {"SymbolischerLink",
      [] {
          hilfen::Schreiben("/tmp/opfer", "bleibt\n");
          ::symlink("/tmp/opfer", "/tmp/spurlix.sh");
      },
      "/tmp/opfer", "bleibt\n"},
-    {{"FremdeDatei"},
+    {"FremdeDatei",
      [] {
          hilfen::Schreiben("/tmp/spurlix.sh", "fremd\n");
          ::chmod("/tmp/spurlix.sh", 0666);
          ::chown("/tmp/spurlix.sh", 65534, 65534);
      },
      "/tmp/spurlix.sh", "fremd\n"},
-    {{"Fifo"}, [] { ::mkfifo("/tmp/spurlix.sh", 0666); }, nullptr, nullptr},
+    {"Fifo", [] { ::mkfifo("/tmp/spurlix.sh", 0666); }, nullptr, nullptr},
 };
 
 class BelegtesSkriptTest : public testing::TestWithParam<Falle> {};

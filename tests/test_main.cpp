@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,8 +16,11 @@ extern char** environ;
 
 namespace {
 
-// Starts the program with the environment of this test plus `zusatz`.
-pid_t Starten(const std::vector<std::string>& zusatz, const std::vector<std::string>& ohne = {})
+// Starts the program with the environment of this test plus `zusatz`,
+// with the `argumente` after its name. Standard output and error go to the
+// files `aus` and `fehler` when they are given.
+pid_t Starten(const std::vector<std::string>& zusatz, const std::vector<std::string>& ohne = {},
+              std::vector<std::string> argumente = {}, const std::string& aus = "", const std::string& fehler = "")
 {
     std::vector<std::string> umgebung;
     for (char** eintrag = environ; *eintrag; ++eintrag) {
@@ -33,11 +37,20 @@ pid_t Starten(const std::vector<std::string>& zusatz, const std::vector<std::str
         envp.push_back(e.data());
     envp.push_back(nullptr);
     char programm[] = SPURLIX_PROGRAMM;
-    char* argv[] = {programm, nullptr};
+    std::vector<char*> argv = {programm};
+    for (std::string& a : argumente)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t umleitung;
+    ::posix_spawn_file_actions_init(&umleitung);
+    if (!aus.empty())
+        ::posix_spawn_file_actions_addopen(&umleitung, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!fehler.empty())
+        ::posix_spawn_file_actions_addopen(&umleitung, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    if (::posix_spawn(&pid, programm, nullptr, nullptr, argv, envp.data()) != 0)
-        return 0;
-    return pid;
+    const int ergebnis = ::posix_spawn(&pid, programm, &umleitung, nullptr, argv.data(), envp.data());
+    ::posix_spawn_file_actions_destroy(&umleitung);
+    return ergebnis == 0 ? pid : 0;
 }
 
 int Ende(pid_t pid)
@@ -53,6 +66,17 @@ int Ende(pid_t pid)
     return status;
 }
 
+// Waits for the window of the program `programm` and clicks "Start Suche"
+// in it, which lies at 88, 400 on the panel, which lies at 18, 8. The
+// window, or none.
+std::vector<oberflaeche::XFenster> SucheStarten(pid_t programm)
+{
+    std::vector<oberflaeche::XFenster> fenster;
+    if (oberflaeche::WartenBis([&] { return !(fenster = oberflaeche::FensterVonProzess(programm)).empty(); }))
+        oberflaeche::KlickenIn(fenster.front(), 18 + 88 + 40, 8 + 400 + 12);
+    return fenster;
+}
+
 TEST(Programm, SchliessenEndetMitNullUndLaesstDasTerminalOffen)
 {
     BRAUCHT_PRIVATES_TMP();
@@ -61,11 +85,8 @@ TEST(Programm, SchliessenEndetMitNullUndLaesstDasTerminalOffen)
     const pid_t programm = Starten({"HOME=/home/nutzer"});
     ASSERT_GT(programm, 0);
 
-    std::vector<oberflaeche::XFenster> fenster;
-    ASSERT_TRUE(oberflaeche::WartenBis([&] { return !(fenster = oberflaeche::FensterVonProzess(programm)).empty(); }))
-        << "the window did not appear";
-    // "Start Suche" lies at 88, 400 on the panel, which lies at 18, 8.
-    oberflaeche::KlickenIn(fenster.front(), 18 + 88 + 40, 8 + 400 + 12);
+    const std::vector<oberflaeche::XFenster> fenster = SucheStarten(programm);
+    ASSERT_FALSE(fenster.empty()) << "the window did not appear";
     ASSERT_TRUE(terminal.WartenAufAusgabe());
     EXPECT_NE(hilfen::Lesen("/tmp/spurlix.sh").find("\nfind /home/nutzer/Dokumente/ -iname ... -ls \n"),
               std::string::npos);
@@ -78,6 +99,33 @@ TEST(Programm, SchliessenEndetMitNullUndLaesstDasTerminalOffen)
     EXPECT_TRUE(zustand != 0 && zustand != 'Z') << "the terminal lives on by itself";
 }
 
+// Started with SIGCHLD ignored, which the exec keeps: the kernel would reap
+// the terminal the moment it ends, behind the program's back.
+TEST(Programm, GeerbtesIgnorierenVonSigchldGiltNicht)
+{
+    BRAUCHT_PRIVATES_TMP();
+    hilfen::ErsatzTerminal terminal;
+    terminal.Vorschalten();
+    terminal.NichtHalten();
+    struct sigaction ignorieren {};
+    ignorieren.sa_handler = SIG_IGN;
+    struct sigaction vorher {};
+    ::sigaction(SIGCHLD, &ignorieren, &vorher);
+    const pid_t programm = Starten({"HOME=/home/nutzer"});
+    ::sigaction(SIGCHLD, &vorher, nullptr);
+    ASSERT_GT(programm, 0);
+
+    const std::vector<oberflaeche::XFenster> fenster = SucheStarten(programm);
+    ASSERT_FALSE(fenster.empty()) << "the window did not appear";
+    ASSERT_TRUE(terminal.WartenAufAusgabe());
+    EXPECT_TRUE(oberflaeche::WartenBis([&] { return hilfen::ProzessZustand(terminal.Pid()) == 'Z'; }))
+        << "the ended terminal waits for the program to collect it";
+
+    oberflaeche::FensterSchliessen(fenster.front());
+    const int status = Ende(programm);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 TEST(Programm, OhneAnzeigeSagtEsWasFehlt)
 {
     BRAUCHT_PRIVATES_TMP();
@@ -88,6 +136,57 @@ TEST(Programm, OhneAnzeigeSagtEsWasFehlt)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_FALSE(hilfen::Existiert("/tmp/spurlix.sh")) << "nothing is written without a window";
+}
+
+// --help and --version answer without a display and write no file; any
+// other argument is ignored, so without a display the program ends as it
+// does without arguments.
+TEST(Programm, HilfeUndVersionOhneAnzeige)
+{
+    BRAUCHT_PRIVATES_TMP();
+    const std::string version = "spurlix " SPURLIX_VERSION "\n";
+    const std::string keineAnzeige = "spurlix: Keine grafische Anzeige gefunden";
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::string aus;  // where standard output goes; empty: a file of the test
+        int status;
+        std::string ausgabe;  // standard output; of the usage text its first line
+        std::string fehler;   // the start of standard error
+    };
+    const Fall faelle[] = {
+        {{"--version"}, "", 0, version, ""},
+        {{"--help"}, "", 0, "Aufruf: spurlix [--help | --version]\n", ""},
+        {{"datei", "--version", "--help"}, "", 0, version, ""},
+        {{"--hilfe"}, "", 1, "", keineAnzeige},
+        {{"-h", "-V", "--Version"}, "", 1, "", keineAnzeige},
+        // An answer that cannot be written is no success.
+        {{"--version"}, "/dev/full", 1, "", "spurlix: Die Ausgabe lässt sich nicht schreiben: "},
+    };
+    hilfen::TempVerzeichnis dir;
+    for (const Fall& fall : faelle) {
+        std::string aufruf;
+        for (const std::string& a : fall.argumente)
+            aufruf += " " + a;
+        SCOPED_TRACE("spurlix" + aufruf);
+        ::unlink("/tmp/spurlix.sh");
+        const std::string aus = fall.aus.empty() ? dir / "aus" : fall.aus;
+        const pid_t programm = Starten({}, {"DISPLAY"}, fall.argumente, aus, dir / "fehler");
+        ASSERT_GT(programm, 0);
+        const int status = Ende(programm);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), fall.status);
+        const std::string ausgabe = fall.aus.empty() ? hilfen::Lesen(aus) : "";
+        const std::string fehler = hilfen::Lesen(dir / "fehler");
+        if (fall.ausgabe.rfind("Aufruf:", 0) == 0) {
+            EXPECT_EQ(ausgabe.substr(0, fall.ausgabe.size()), fall.ausgabe);
+            EXPECT_NE(ausgabe.find("\n  --version  "), std::string::npos) << ausgabe;
+        } else {
+            EXPECT_EQ(ausgabe, fall.ausgabe);
+        }
+        EXPECT_EQ(fehler.substr(0, fall.fehler.size()), fall.fehler);
+        EXPECT_EQ(fehler.empty(), fall.fehler.empty()) << fehler;
+        EXPECT_FALSE(hilfen::Existiert("/tmp/spurlix.sh"));
+    }
 }
 
 }  // namespace
