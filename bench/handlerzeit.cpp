@@ -120,7 +120,7 @@ void Tastendruck(TFormspurlix& form, std::size_t bytes, int laeufe)
     };
     Zeiten zeiten;
     for (int lauf = 0; lauf < laeufe; ++lauf)
-        for (guint taste : {GDK_x, GDK_BackSpace}) {
+        for (guint taste : {GDK_KEY_x, GDK_KEY_BackSpace}) {
             const Uhr::time_point anfang = Uhr::now();
             Taste(GTK_WIDGET(form.Window()), taste);
             const Uhr::time_point zurueck = Uhr::now();
