@@ -236,19 +236,7 @@ TStatusBar::TStatusBar(TForm& form, const char* name) : TControl(form, name)
         throw Exception(Name() + " is not a status bar");
     GtkStatusbar* bar = GTK_STATUSBAR(Widget());
     kontext_ = gtk_statusbar_get_context_id(bar, "Statuszeile");
-
-    // The layout reaches only the message area inside the bar's bevelled
-    // panel, and gives the panel's width there. The toolkit would add the
-    // bevel to it and stretch the panel over the whole bar; the width goes
-    // to the panel itself, which keeps it.
     GtkWidget* bereich = gtk_statusbar_get_message_area(bar);
-    GtkWidget* panel = gtk_widget_get_parent(bereich);
-    int breite = -1;
-    int hoehe = -1;
-    gtk_widget_get_size_request(bereich, &breite, &hoehe);
-    if (breite <= 0 || !panel)
-        return;
-    gtk_widget_set_size_request(bereich, -1, hoehe);
 #if GTK_CHECK_VERSION(3, 0, 0)
     // GTK 3 keeps margins around the bar and its message area; the bar
     // lies along the window's edges, its panel fills it, and the bevel
@@ -259,6 +247,20 @@ TStatusBar::TStatusBar(TForm& form, const char* name) : TControl(form, name)
         gtk_widget_set_margin_top(teil, 0);
         gtk_widget_set_margin_bottom(teil, 0);
     }
+#endif
+
+    // The layout reaches only the message area inside the bar's bevelled
+    // panel, and gives the panel's width there. The toolkit would add the
+    // bevel to it and stretch the panel over the whole bar; the width goes
+    // to the panel itself, which keeps it.
+    GtkWidget* panel = gtk_widget_get_parent(bereich);
+    int breite = -1;
+    int hoehe = -1;
+    gtk_widget_get_size_request(bereich, &breite, &hoehe);
+    if (breite <= 0 || !panel)
+        return;
+    gtk_widget_set_size_request(bereich, -1, hoehe);
+#if GTK_CHECK_VERSION(3, 0, 0)
     // A width requested by the panel would be the least width of the
     // window, which GTK 3 never lets the user go below. The panel asks for
     // nothing and is given its width after each layout.

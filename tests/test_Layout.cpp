@@ -426,7 +426,8 @@ TEST(Layout, TexteWieEntworfen)
 {
     // The layout as stored, before start-up replaces some texts.
     GRef<GtkBuilder> layout = GRef<GtkBuilder>::Uebernehmen(gtk_builder_new());
-    ASSERT_TRUE(gtk_builder_add_from_string(layout.get(), ressourcen::Layout.data(), ressourcen::Layout.size(), nullptr));
+    ASSERT_TRUE(
+        gtk_builder_add_from_string(layout.get(), ressourcen::Layout.data(), ressourcen::Layout.size(), nullptr));
     const std::pair<const char*, const char*> texte[] = {
         {"CheckBoxSchreibung", "(-iname) unterscheide nicht zwischen Groß- und Kleinschreibung       "},
         {"CheckBoxMitRechten", "(-ls) gibt die Rechte vor jedem Treffer aus     "},

@@ -377,7 +377,8 @@ struct Abbruch {
 const Abbruch Abbrueche[] = {
     {"Cancel", [](GtkDialog* dialog) { Klicken(oberflaeche::Knopf(dialog, "Cancel")); }},
     {"Escape", [](GtkDialog*) { oberflaeche::Taste(GDK_KEY_Escape); }},
-    {"Schliessen", [](GtkDialog* dialog) { oberflaeche::FensterSchliessen(oberflaeche::XFensterVon(GTK_WIDGET(dialog))); }},
+    {"Schliessen",
+     [](GtkDialog* dialog) { oberflaeche::FensterSchliessen(oberflaeche::XFensterVon(GTK_WIDGET(dialog))); }},
 };
 
 class AbbruchTest : public DialogTest, public testing::WithParamInterface<Abbruch> {};
