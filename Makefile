@@ -1,10 +1,22 @@
 # spurlix: `make run` sets up, builds and starts the program;
-# `make test` sets up, builds and runs every test; `make screenshot` renders
-# the window to doc/spurlix.png; `make install` and `make uninstall` honour
-# PREFIX and DESTDIR; `make bench` measures; `make deb` builds the Debian
-# package into build-deb/.
+# `make test` sets up, builds and runs every test, for both toolkits;
+# `make screenshot` renders the window to doc/; `make install` and
+# `make uninstall` honour PREFIX and DESTDIR; `make bench` measures;
+# `make deb` builds the Debian package into build-deb/.
+#
+# GTK=2 (the default) builds the window on GTK 2, GTK=3 on GTK 3, each in a
+# build directory of its own: `make run GTK=3`, `make install GTK=3`.
 
+GTK        ?= 2
+ifeq ($(GTK),3)
+BUILD      ?= build-gtk3
+SCREENSHOT ?= doc/spurlix-gtk3.png
+else ifeq ($(GTK),2)
 BUILD      ?= build
+SCREENSHOT ?= doc/spurlix.png
+else
+$(error GTK must be 2 or 3, not $(GTK))
+endif
 TEST_BUILD ?= build-test
 FUZZ_BUILD ?= build-fuzz
 DEB_BUILD  ?= build-deb
@@ -15,7 +27,7 @@ FUZZ_SECONDS ?= 10
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all setup build run test fuzz screenshot install uninstall bench deb clean
+.PHONY: all setup build run test test-gtk2 test-gtk3 fuzz screenshot install uninstall bench deb clean
 
 all: build
 
@@ -25,23 +37,26 @@ setup:
 
 # The release build: what `make install` installs and `make bench` measures.
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSPURLIX_GTK=$(GTK)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	tools/run $(BUILD)/spurlix
 
-# The picture of the window that the README shows.
+# The picture of the window that the README shows, one for each toolkit.
 screenshot: build
-	tools/screenshot $(BUILD)/spurlix doc/spurlix.png
+	tools/screenshot $(BUILD)/spurlix $(SCREENSHOT)
 
-# The tests build apart, with AddressSanitizer and UndefinedBehaviorSanitizer;
-# then the fuzzers run for a short while.
-test: setup
-	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSPURLIX_SANITIZE=ON
-	cmake --build $(TEST_BUILD) -j $(JOBS)
-	tools/test $(TEST_BUILD)
+# The tests build apart, with AddressSanitizer and UndefinedBehaviorSanitizer,
+# once for each toolkit (the GTK 2 build in $(TEST_BUILD), the GTK 3 build
+# in $(TEST_BUILD)-gtk3); then the fuzzers run for a short while.
+test: test-gtk2 test-gtk3
 	$(MAKE) --no-print-directory fuzz
+
+test-gtk2 test-gtk3: test-gtk%: setup
+	cmake -S . -B $(TEST_BUILD)$(if $(filter 3,$*),-gtk3) -DCMAKE_BUILD_TYPE=Debug -DSPURLIX_SANITIZE=ON -DSPURLIX_GTK=$*
+	cmake --build $(TEST_BUILD)$(if $(filter 3,$*),-gtk3) -j $(JOBS)
+	tools/test $(TEST_BUILD)$(if $(filter 3,$*),-gtk3)
 
 # The search logic under libFuzzer (clang), apart from everything else.
 fuzz: setup
@@ -73,4 +88,4 @@ deb: setup
 	tools/deb $(DEB_BUILD) $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) build build-gtk3 $(TEST_BUILD) $(TEST_BUILD)-gtk3 $(FUZZ_BUILD) $(DEB_BUILD)

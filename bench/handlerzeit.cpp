@@ -11,17 +11,14 @@
 // 3. "Ende / Abbruch" with a live terminal: the stand-in and the real xterm.
 // With KB, only the keystrokes at that field size are made (for callgrind).
 // Needs an X display and a /tmp of its own (bench/run provides both).
+#include "Start.h"
 #include "Suche.h"
 #include "Textdatei.h"
 #include "Unit1.h"
 
-#include <gtkmm/button.h>
-#include <gtkmm/entry.h>
-#include <gtkmm/window.h>
-
-// Xlib only after gtkmm: its macros clash with gtkmm's names.
 #include <gdk/gdkkeysyms.h>
 #include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -64,14 +61,20 @@ void Ruhe()
 
 // A key press and release as the X server would deliver them to the
 // window, handled at once: the focus widget gets them through the window.
-void Taste(Gtk::Window& fenster, guint keyval)
+void Taste(GtkWidget* fenster, guint keyval)
 {
     GdkKeymapKey* tasten = nullptr;
     gint anzahl = 0;
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS  // GTK 3.22 asks for the display's keymap
     gdk_keymap_get_entries_for_keyval(gdk_keymap_get_default(), keyval, &tasten, &anzahl);
+    G_GNUC_END_IGNORE_DEPRECATIONS
     for (GdkEventType art : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
         GdkEvent* ereignis = gdk_event_new(art);
-        ereignis->key.window = GDK_WINDOW(g_object_ref(fenster.get_window()->gobj()));
+        ereignis->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(fenster)));
+#if GTK_CHECK_VERSION(3, 20, 0)
+        // GTK 3 routes key events by the keyboard they come from.
+        gdk_event_set_device(ereignis, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
+#endif
         ereignis->key.send_event = TRUE;
         ereignis->key.time = GDK_CURRENT_TIME;
         ereignis->key.keyval = keyval;
@@ -87,9 +90,9 @@ void Taste(Gtk::Window& fenster, guint keyval)
 
 void Zeigen(TFormspurlix& form)
 {
-    Gtk::Window& fenster = form.Window();
-    fenster.show();
-    while (!fenster.get_mapped())
+    GtkWidget* fenster = GTK_WIDGET(form.Window());
+    gtk_widget_show(fenster);
+    while (!gtk_widget_get_mapped(fenster))
         gtk_main_iteration();
     Ruhe();
 }
@@ -103,9 +106,9 @@ void Tastendruck(TFormspurlix& form, std::size_t bytes, int laeufe)
     form.EditSuchpfad.SetText("/" + std::string(bytes - 2, 'p') + "/");
     // A wildcard at the end: Befehl puts the name in quotes.
     form.EditSuchDatei.SetText(std::string(bytes - 1, 'n') + "*");
-    auto& feld = static_cast<Gtk::Entry&>(form.EditSuchDatei.Widget());
-    feld.grab_focus();
-    feld.set_position(-1);
+    GtkWidget* feld = form.EditSuchDatei.Widget();
+    gtk_widget_grab_focus(feld);
+    gtk_editable_set_position(GTK_EDITABLE(feld), -1);
     Ruhe();
 
     Uhr::time_point handlerAnfang{}, handlerEnde{};
@@ -117,9 +120,9 @@ void Tastendruck(TFormspurlix& form, std::size_t bytes, int laeufe)
     };
     Zeiten zeiten;
     for (int lauf = 0; lauf < laeufe; ++lauf)
-        for (guint taste : {GDK_x, GDK_BackSpace}) {
+        for (guint taste : {GDK_KEY_x, GDK_KEY_BackSpace}) {
             const Uhr::time_point anfang = Uhr::now();
-            Taste(form.Window(), taste);
+            Taste(GTK_WIDGET(form.Window()), taste);
             const Uhr::time_point zurueck = Uhr::now();
             Ruhe();
             const Uhr::time_point ruhig = Uhr::now();
@@ -184,8 +187,8 @@ bool WartenAufFenster(TFormspurlix& form)
 
 void StartUndAbbruch(TFormspurlix& form, int laeufe)
 {
-    auto& start = static_cast<Gtk::Button&>(form.BitBtnStart.Widget());
-    auto& abbruch = static_cast<Gtk::Button&>(form.ButtonAbbruch.Widget());
+    GtkButton* start = GTK_BUTTON(form.BitBtnStart.Widget());
+    GtkButton* abbruch = GTK_BUTTON(form.ButtonAbbruch.Widget());
     const std::string startmeldung = "Suche gestartet. Gedrückte Maustaste im Terminal-Fenster hält Suche an! "
                                      "Click auf x im Terminal-Fenster beendet Suche!   Quappel";
 
@@ -204,7 +207,7 @@ void StartUndAbbruch(TFormspurlix& form, int laeufe)
 
         form.StatusBar.SetText("");
         anfang = Uhr::now();
-        start.clicked();
+        gtk_button_clicked(start);
         klick.push_back(Ms(anfang, Uhr::now()));
         if (form.StatusBar.Text() != startmeldung)
             std::fprintf(stderr, "bench-handlerzeit: no start message after the click\n");
@@ -212,7 +215,7 @@ void StartUndAbbruch(TFormspurlix& form, int laeufe)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the stand-in runs
 
         anfang = Uhr::now();
-        abbruch.clicked();
+        gtk_button_clicked(abbruch);
         abbruchErsatz.push_back(Ms(anfang, Uhr::now()));
         Ruhe();
     }
@@ -220,14 +223,14 @@ void StartUndAbbruch(TFormspurlix& form, int laeufe)
     // The real xterm, stopped once its window is on the screen.
     ::setenv("PATH", pfad.c_str(), 1);
     for (int lauf = 0; lauf < laeufe; ++lauf) {
-        start.clicked();
+        gtk_button_clicked(start);
         Ruhe();
         if (!WartenAufFenster(form)) {
             std::fprintf(stderr, "bench-handlerzeit: xterm showed no window\n");
             break;
         }
         const Uhr::time_point anfang = Uhr::now();
-        abbruch.clicked();
+        gtk_button_clicked(abbruch);
         abbruchXterm.push_back(Ms(anfang, Uhr::now()));
         Ruhe();
     }
@@ -246,11 +249,8 @@ void StartUndAbbruch(TFormspurlix& form, int laeufe)
 int main(int argc, char** argv)
 {
     const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    Application.SetTitle("spurlix");
-    if (!Application.Initialize()) {
-        std::fputs("bench-handlerzeit: no X display\n", stderr);
+    if (!ProgrammStarten())
         return 1;
-    }
     Application.CreateForm(Formspurlix);
     Zeigen(*Formspurlix);
 

@@ -1,5 +1,6 @@
-// The yardstick for the start of spurlix: a bare GTK 2 program with one
-// empty window of the same size, 810 x 479, that ends when it is closed.
+// The yardstick for the start of spurlix: a bare program of the same toolkit
+// (GTK 2 or GTK 3) with one empty window of the same size, 810 x 479, that
+// ends when it is closed.
 // With --text the window shows one line of text, which is what loading
 // fonts and laying out text costs on its own.
 #include <gtk/gtk.h>

@@ -1,6 +1,6 @@
-// The text store of the edit fields. GTK 2's own entry buffer holds at most
-// 65 535 bytes and silently cuts off what goes beyond; this one takes a
-// text of any length.
+// The text store of the edit fields. The toolkit's own entry buffer (in
+// GTK 2 and GTK 3 alike) holds at most 65 535 bytes and silently cuts off
+// what goes beyond; this one takes a text of any length.
 #pragma once
 
 #include <string_view>

@@ -2,51 +2,32 @@
 
 #include "Eingabepuffer.h"
 
-#include <gdkmm/pixbufloader.h>
-#include <gtkmm/box.h>
-#include <gtkmm/builder.h>
-#include <gtkmm/checkbutton.h>
-#include <gtkmm/entry.h>
-#include <gtkmm/filechooserdialog.h>
-#include <gtkmm/label.h>
-#include <gtkmm/main.h>
-#include <gtkmm/messagedialog.h>
-#include <gtkmm/statusbar.h>
-#include <gtkmm/stock.h>
-#include <gtkmm/window.h>
+#include <gtk/gtk.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
-#include <malloc.h>
+#include <set>
 #include <utility>
-#include <vector>
 
 TApplication Application;
+
+// What GTK 2 and GTK 3 do differently stays in this file, each place marked
+// by GTK_CHECK_VERSION.
 
 namespace {
 
 // The main window, when it is on the screen, so that boxes open over it.
-Gtk::Window* SichtbaresHauptfenster()
+GtkWindow* SichtbaresHauptfenster()
 {
     TForm* form = Application.MainForm();
-    return (form && form->Window().get_visible()) ? &form->Window() : nullptr;
+    return (form && gtk_widget_get_visible(GTK_WIDGET(form->Window()))) ? form->Window() : nullptr;
 }
 
-void Zentrieren(Gtk::Window& box)
+void Zentrieren(GtkWindow* box)
 {
-    if (Gtk::Window* fenster = SichtbaresHauptfenster())
-        box.set_transient_for(*fenster);
-    box.set_position(Gtk::WIN_POS_CENTER);
-}
-
-// A picture from the bytes of an image file (an icon file, say).
-Glib::RefPtr<Gdk::Pixbuf> BildAusDaten(std::string_view daten)
-{
-    Glib::RefPtr<Gdk::PixbufLoader> leser = Gdk::PixbufLoader::create();
-    leser->write(reinterpret_cast<const guint8*>(daten.data()), daten.size());
-    leser->close();
-    return leser->get_pixbuf();
+    if (GtkWindow* fenster = SichtbaresHauptfenster())
+        gtk_window_set_transient_for(box, fenster);
+    gtk_window_set_position(box, GTK_WIN_POS_CENTER);
 }
 
 // Keeps a flag set for the lifetime of the guard.
@@ -61,21 +42,50 @@ private:
     bool& flag_;
 };
 
+// Turns a GError into the program's error and frees it.
+[[noreturn]] void Werfen(const std::string& was, GError* fehler)
+{
+    const std::string text = was + ": " + (fehler ? fehler->message : "unknown error");
+    if (fehler)
+        g_error_free(fehler);
+    throw Exception(text);
+}
+
+// A modal message box with the given type and buttons, centred over the
+// main window when that is on the screen; runs it and returns the answer.
+int Meldungsbox(GtkMessageType typ, GtkButtonsType knoepfe, const std::string& titel, const std::string& text,
+                const std::vector<std::pair<const char*, int>>& weitere = {}, int vorgabe = 0)
+{
+    GtkWidget* box = GTK_WIDGET(g_object_new(GTK_TYPE_MESSAGE_DIALOG, "message-type", typ, "buttons", knoepfe,
+                                             "text", text.c_str(), "use-markup", FALSE, nullptr));
+    gtk_window_set_modal(GTK_WINDOW(box), TRUE);
+    gtk_window_set_title(GTK_WINDOW(box), titel.c_str());
+    for (const auto& [beschriftung, antwort] : weitere)
+        gtk_dialog_add_button(GTK_DIALOG(box), beschriftung, antwort);
+    if (vorgabe != 0)
+        gtk_dialog_set_default_response(GTK_DIALOG(box), vorgabe);
+    Zentrieren(GTK_WINDOW(box));
+    const int antwort = gtk_dialog_run(GTK_DIALOG(box));
+    gtk_widget_destroy(box);
+    return antwort;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- controls
 
 TControl::TControl(TForm& form, const char* name) : TComponent(name)
 {
-    form.builder_->get_widget(name, widget_);
-    if (!widget_)
+    GObject* objekt = gtk_builder_get_object(form.Builder(), name);
+    if (!objekt || !GTK_IS_WIDGET(objekt))
         throw Exception(std::string("The window layout has no control ") + name);
+    widget_ = GRef<GtkWidget>::Teilen(GTK_WIDGET(objekt));
     form.Register(*this);
 }
 
 bool TControl::Enabled() const
 {
-    return widget_->get_sensitive();
+    return gtk_widget_get_sensitive(Widget());
 }
 
 void TControl::SetEnabled(bool enabled)
@@ -83,13 +93,13 @@ void TControl::SetEnabled(bool enabled)
     // A control that is disabled while it has the keyboard focus hands the
     // focus on as Tab would. Left to itself, the toolkit drops it, and the
     // next Tab starts again at the first control of the window.
-    GtkWidget* widget = widget_->gobj();
+    GtkWidget* widget = Widget();
     if (!enabled && gtk_widget_is_focus(widget)) {
         GtkWidget* fenster = gtk_widget_get_toplevel(widget);
         if (gtk_widget_is_toplevel(fenster))
             g_signal_emit_by_name(fenster, "move-focus", GTK_DIR_TAB_FORWARD);
     }
-    widget_->set_sensitive(enabled);
+    gtk_widget_set_sensitive(widget, enabled);
 }
 
 void TControl::Bind(const std::string& signal, TNotifyEvent)
@@ -97,49 +107,68 @@ void TControl::Bind(const std::string& signal, TNotifyEvent)
     throw Exception(Name() + " has no event for the signal " + signal);
 }
 
-TEdit::TEdit(TForm& form, const char* name) : TControl(form, name)
-{
-    if (!dynamic_cast<Gtk::Entry*>(widget_))
-        throw Exception(Name() + " is not an edit field");
-    // The toolkit's own buffer would cut a long text short; the layout's
-    // text moves over before any change is reported.
-    GtkEntryBuffer* puffer = UnbegrenzterPufferNeu(Text());
-    gtk_entry_set_buffer(Entry().gobj(), puffer);
-    g_object_unref(puffer);
+// The toolkit's callbacks: each gets its component as user data.
+struct TEditSignale {
     // The toolkit reports every change; the ones SetText makes are run by
     // SetText itself, nested and only for a real change.
-    Entry().signal_changed().connect([this] {
-        if (!setzt_ && OnChange)
-            Application.Dispatch([this] { OnChange(this); });
-    });
+    static void Geaendert(GtkEditable*, gpointer daten)
+    {
+        auto* feld = static_cast<TEdit*>(daten);
+        if (!feld->setzt_ && feld->OnChange)
+            Application.Dispatch([feld] { feld->OnChange(feld); });
+    }
+};
+
+namespace {
+
+void Umgeschaltet(GtkToggleButton*, gpointer daten)
+{
+    auto* box = static_cast<TCheckBox*>(daten);
+    if (box->OnChange)
+        Application.Dispatch([box] { box->OnChange(box); });
 }
 
-Gtk::Entry& TEdit::Entry() const
+void Geklickt(GtkButton*, gpointer daten)
 {
-    return static_cast<Gtk::Entry&>(*widget_);
+    auto* knopf = static_cast<TButton*>(daten);
+    if (knopf->OnClick)
+        Application.Dispatch([knopf] { knopf->OnClick(knopf); });
 }
 
 // The text as the entry holds it, valid until its next change. Read
 // straight from the buffer: a field may hold megabytes, and each copy shows.
-static std::string_view Inhalt(const Gtk::Entry& entry)
+std::string_view Inhalt(GtkWidget* entry)
 {
-    GtkEntryBuffer* puffer = gtk_entry_get_buffer(const_cast<GtkEntry*>(entry.gobj()));
+    GtkEntryBuffer* puffer = gtk_entry_get_buffer(GTK_ENTRY(entry));
     return {gtk_entry_buffer_get_text(puffer), gtk_entry_buffer_get_bytes(puffer)};
+}
+
+}  // namespace
+
+TEdit::TEdit(TForm& form, const char* name) : TControl(form, name)
+{
+    if (!GTK_IS_ENTRY(Widget()))
+        throw Exception(Name() + " is not an edit field");
+    // The toolkit's own buffer would cut a long text short; the layout's
+    // text moves over before any change is reported.
+    GtkEntryBuffer* puffer = UnbegrenzterPufferNeu(Inhalt(Widget()));
+    gtk_entry_set_buffer(GTK_ENTRY(Widget()), puffer);
+    g_object_unref(puffer);
+    ereignis_ = Verbindung(Widget(), "changed", G_CALLBACK(TEditSignale::Geaendert), this);
 }
 
 std::string TEdit::Text() const
 {
-    return std::string(Inhalt(Entry()));
+    return std::string(Inhalt(Widget()));
 }
 
 void TEdit::SetText(const std::string& text)
 {
-    if (text == Inhalt(Entry()))
+    if (text == Inhalt(Widget()))
         return;
     {
         Markierung setzt(setzt_);
-        // Not through gtkmm's set_text, which copies the text once more.
-        gtk_entry_set_text(Entry().gobj(), text.c_str());
+        gtk_entry_set_text(GTK_ENTRY(Widget()), text.c_str());
     }
     if (OnChange)
         OnChange(this);
@@ -154,18 +183,14 @@ void TEdit::Bind(const std::string& signal, TNotifyEvent handler)
 
 TCheckBox::TCheckBox(TForm& form, const char* name) : TControl(form, name)
 {
-    auto* box = dynamic_cast<Gtk::CheckButton*>(widget_);
-    if (!box)
+    if (!GTK_IS_CHECK_BUTTON(Widget()))
         throw Exception(Name() + " is not a check box");
-    box->signal_toggled().connect([this] {
-        if (OnChange)
-            Application.Dispatch([this] { OnChange(this); });
-    });
+    ereignis_ = Verbindung(Widget(), "toggled", G_CALLBACK(Umgeschaltet), this);
 }
 
 bool TCheckBox::Checked() const
 {
-    return static_cast<Gtk::CheckButton&>(*widget_).get_active();
+    return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(Widget()));
 }
 
 void TCheckBox::Bind(const std::string& signal, TNotifyEvent handler)
@@ -177,13 +202,9 @@ void TCheckBox::Bind(const std::string& signal, TNotifyEvent handler)
 
 TButton::TButton(TForm& form, const char* name) : TControl(form, name)
 {
-    auto* button = dynamic_cast<Gtk::Button*>(widget_);
-    if (!button)
+    if (!GTK_IS_BUTTON(Widget()))
         throw Exception(Name() + " is not a button");
-    button->signal_clicked().connect([this] {
-        if (OnClick)
-            Application.Dispatch([this] { OnClick(this); });
-    });
+    ereignis_ = Verbindung(Widget(), "clicked", G_CALLBACK(Geklickt), this);
 }
 
 void TButton::Bind(const std::string& signal, TNotifyEvent handler)
@@ -193,52 +214,101 @@ void TButton::Bind(const std::string& signal, TNotifyEvent handler)
     OnClick = std::move(handler);
 }
 
+struct TStatusBarSignale {
+#if GTK_CHECK_VERSION(3, 0, 0)
+    // Once the bar has laid out its parts, its panel gets its own width
+    // back, from the bar's left edge; what lies beyond a narrow bar is cut
+    // off as in a narrow window.
+    static void Zugeteilt(GtkWidget* bar, GdkRectangle* bereich, gpointer daten)
+    {
+        auto* leiste = static_cast<TStatusBar*>(daten);
+        GtkWidget* panel = gtk_widget_get_parent(gtk_statusbar_get_message_area(GTK_STATUSBAR(bar)));
+        GtkAllocation platz = *bereich;
+        platz.width = leiste->panelBreite_;
+        gtk_widget_size_allocate(panel, &platz);
+    }
+#endif
+};
+
 TStatusBar::TStatusBar(TForm& form, const char* name) : TControl(form, name)
 {
-    if (!dynamic_cast<Gtk::Statusbar*>(widget_))
+    if (!GTK_IS_STATUSBAR(Widget()))
         throw Exception(Name() + " is not a status bar");
-    kontext_ = Bar().get_context_id("Statuszeile");
+    GtkStatusbar* bar = GTK_STATUSBAR(Widget());
+    kontext_ = gtk_statusbar_get_context_id(bar, "Statuszeile");
+    GtkWidget* bereich = gtk_statusbar_get_message_area(bar);
+#if GTK_CHECK_VERSION(3, 0, 0)
+    // GTK 3 keeps margins around the bar and its message area; the bar
+    // lies along the window's edges, its panel fills it, and the bevel
+    // (from the style) is all that lies between panel and text.
+    for (GtkWidget* teil : {Widget(), bereich}) {
+        gtk_widget_set_margin_start(teil, 0);
+        gtk_widget_set_margin_end(teil, 0);
+        gtk_widget_set_margin_top(teil, 0);
+        gtk_widget_set_margin_bottom(teil, 0);
+    }
+#endif
 
     // The layout reaches only the message area inside the bar's bevelled
     // panel, and gives the panel's width there. The toolkit would add the
     // bevel to it and stretch the panel over the whole bar; the width goes
     // to the panel itself, which keeps it.
-    Gtk::Widget* bereich = Bar().get_message_area();
-    Gtk::Widget* panel = bereich->get_parent();
+    GtkWidget* panel = gtk_widget_get_parent(bereich);
     int breite = -1;
     int hoehe = -1;
-    bereich->get_size_request(breite, hoehe);
-    if (breite > 0 && panel) {
-        bereich->set_size_request(-1, hoehe);
-        panel->set_size_request(breite, -1);
-        gtk_box_set_child_packing(GTK_BOX(Bar().gobj()), panel->gobj(), false, true, 0, GTK_PACK_START);
-    }
-}
-
-Gtk::Statusbar& TStatusBar::Bar() const
-{
-    return static_cast<Gtk::Statusbar&>(*widget_);
+    gtk_widget_get_size_request(bereich, &breite, &hoehe);
+    if (breite <= 0 || !panel)
+        return;
+    gtk_widget_set_size_request(bereich, -1, hoehe);
+#if GTK_CHECK_VERSION(3, 0, 0)
+    // A width requested by the panel would be the least width of the
+    // window, which GTK 3 never lets the user go below. The panel asks for
+    // nothing and is given its width after each layout.
+    panelBreite_ = breite;
+    zuteilung_ = Verbindung(Widget(), "size-allocate", G_CALLBACK(TStatusBarSignale::Zugeteilt), this, true);
+#else
+    gtk_widget_set_size_request(panel, breite, -1);
+    gtk_box_set_child_packing(GTK_BOX(bar), panel, FALSE, TRUE, 0, GTK_PACK_START);
+#endif
 }
 
 std::string TStatusBar::Text() const
 {
     // What the bar shows, read back from its label.
-    if (auto* bereich = dynamic_cast<Gtk::Container*>(Bar().get_message_area()))
-        for (Gtk::Widget* kind : bereich->get_children())
-            if (auto* label = dynamic_cast<Gtk::Label*>(kind))
-                return label->get_text().raw();
-    return {};
+    GtkWidget* bereich = gtk_statusbar_get_message_area(GTK_STATUSBAR(Widget()));
+    std::string text;
+    GList* kinder = gtk_container_get_children(GTK_CONTAINER(bereich));
+    for (GList* kind = kinder; kind; kind = kind->next)
+        if (GTK_IS_LABEL(kind->data)) {
+            text = gtk_label_get_text(GTK_LABEL(kind->data));
+            break;
+        }
+    g_list_free(kinder);
+    return text;
 }
 
 void TStatusBar::SetText(const std::string& text)
 {
     if (text == Text())
         return;
-    Bar().remove_all_messages(kontext_);
-    Bar().push(text, kontext_);
+    GtkStatusbar* bar = GTK_STATUSBAR(Widget());
+    gtk_statusbar_remove_all(bar, kontext_);
+    gtk_statusbar_push(bar, kontext_, text.c_str());
 }
 
 // ------------------------------------------------------------ folder dialog
+
+namespace {
+
+// Ends a folder chooser. GTK 2's chooser saves its settings as it goes off
+// the screen and keeps a file name it built for that; the leak checker
+// knows this function by name.
+[[gnu::noinline]] void OrdnerwahlSchliessen(GtkWidget* dialog)
+{
+    gtk_widget_destroy(dialog);
+}
+
+}  // namespace
 
 TSelectDirectoryDialog::TSelectDirectoryDialog(TForm& form, std::string name)
     : TComponent(std::move(name)), form_(form)
@@ -247,27 +317,36 @@ TSelectDirectoryDialog::TSelectDirectoryDialog(TForm& form, std::string name)
 
 bool TSelectDirectoryDialog::Execute()
 {
-    bool bestaetigt = false;
-    {
-        Gtk::FileChooserDialog dialog(Title, Gtk::FILE_CHOOSER_ACTION_SELECT_FOLDER);
-        dialog.add_button(Gtk::Stock::CANCEL, Gtk::RESPONSE_CANCEL);
-        dialog.add_button(Gtk::Stock::OPEN, Gtk::RESPONSE_ACCEPT);
-        dialog.set_modal(true);
-        if (form_.Window().get_visible())
-            dialog.set_transient_for(form_.Window());
-        dialog.set_position(Gtk::WIN_POS_CENTER);
-        if (!InitialDir.empty())
-            dialog.set_current_folder(InitialDir);
-        if (!FileName.empty())
-            dialog.select_filename(FileName);
+    GtkWidget* dialog =
+        gtk_file_chooser_dialog_new(Title.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, nullptr, nullptr);
+#if GTK_CHECK_VERSION(3, 0, 0)
+    // GTK 3 has no stock buttons; the toolkit's own words, as its own
+    // dialogs show them, in the user's language.
+    gtk_dialog_add_button(GTK_DIALOG(dialog), g_dgettext("gtk30", "_Cancel"), GTK_RESPONSE_CANCEL);
+    gtk_dialog_add_button(GTK_DIALOG(dialog), g_dgettext("gtk30", "_Open"), GTK_RESPONSE_ACCEPT);
+#else
+    gtk_dialog_add_button(GTK_DIALOG(dialog), GTK_STOCK_CANCEL, GTK_RESPONSE_CANCEL);
+    gtk_dialog_add_button(GTK_DIALOG(dialog), GTK_STOCK_OPEN, GTK_RESPONSE_ACCEPT);
+#endif
+    gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    if (gtk_widget_get_visible(GTK_WIDGET(form_.Window())))
+        gtk_window_set_transient_for(GTK_WINDOW(dialog), form_.Window());
+    gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
+    GtkFileChooser* waehler = GTK_FILE_CHOOSER(dialog);
+    if (!InitialDir.empty())
+        gtk_file_chooser_set_current_folder(waehler, InitialDir.c_str());
+    if (!FileName.empty())
+        gtk_file_chooser_select_filename(waehler, FileName.c_str());
 
-        bestaetigt = dialog.run() == Gtk::RESPONSE_ACCEPT;
-        if (bestaetigt) {
-            const std::string gewaehlt = dialog.get_filename();
-            if (!gewaehlt.empty())
+    const bool bestaetigt = gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT;
+    if (bestaetigt) {
+        if (gchar* gewaehlt = gtk_file_chooser_get_filename(waehler)) {
+            if (*gewaehlt)
                 FileName = gewaehlt;
+            g_free(gewaehlt);
         }
     }
+    OrdnerwahlSchliessen(dialog);
 
     if (char* ziel = ::realpath(FileName.c_str(), nullptr)) {
         FileName = ziel;
@@ -280,20 +359,21 @@ bool TSelectDirectoryDialog::Execute()
 
 // -------------------------------------------------------------------- form
 
-TForm::TForm(std::string_view layout, std::string_view stil, std::string_view symbol, const char* name)
+TForm::TForm(std::string_view layout, const char* name, std::string onCreate) : onCreate_(std::move(onCreate))
 {
-    // Style data must be known before the widgets it applies to are built;
-    // it stays with the toolkit, so each text is parsed once.
-    static std::string stilGeladen;
-    if (stilGeladen != stil) {
-        stilGeladen = stil;
-        gtk_rc_parse_string(stilGeladen.c_str());
-    }
-    builder_ = Gtk::Builder::create_from_string(std::string(layout));
-    builder_->get_widget(name, window_);
-    if (!window_)
+    builder_ = GRef<GtkBuilder>::Uebernehmen(gtk_builder_new());
+    GError* fehler = nullptr;
+    if (!gtk_builder_add_from_string(Builder(), layout.data(), layout.size(), &fehler))
+        Werfen("The window layout cannot be read", fehler);
+    GObject* fenster = gtk_builder_get_object(Builder(), name);
+    if (!fenster || !GTK_IS_WINDOW(fenster))
         throw Exception(std::string("The window layout has no window ") + name);
-    window_->set_icon(BildAusDaten(symbol));
+    window_ = GRef<GtkWidget>::Teilen(GTK_WIDGET(fenster));
+#if !GTK_CHECK_VERSION(3, 0, 0)
+    // GTK 3 lets a window shrink down to what its contents need at least,
+    // and the layout's contents need next to nothing.
+    g_object_set(fenster, "allow-shrink", TRUE, nullptr);
+#endif
     ApplyTabOrder();
 }
 
@@ -301,13 +381,13 @@ TForm::~TForm()
 {
     // The builder lets go of the widgets first, so that they end with the
     // window that holds them.
-    builder_.reset();
-    delete window_;
+    builder_ = {};
+    gtk_widget_destroy(window_.get());
 }
 
-void TForm::Show()
+GtkWindow* TForm::Window() const
 {
-    window_->show();
+    return GTK_WINDOW(window_.get());
 }
 
 void TForm::Register(TControl& control)
@@ -317,7 +397,7 @@ void TForm::Register(TControl& control)
 
 void TForm::ApplyTabOrder()
 {
-    GObject* liste = gtk_builder_get_object(builder_->gobj(), "TabOrder");
+    GObject* liste = gtk_builder_get_object(Builder(), "TabOrder");
     if (!liste)
         return;
     if (!GTK_IS_TREE_MODEL(liste))
@@ -333,10 +413,13 @@ void TForm::ApplyTabOrder()
         gtk_tree_model_get(modell, &zeile, 0, &name, -1);
         const std::string control = name ? name : "";
         g_free(name);
-        GObject* objekt = gtk_builder_get_object(builder_->gobj(), control.c_str());
+        GObject* objekt = gtk_builder_get_object(Builder(), control.c_str());
         GtkWidget* eltern = objekt && GTK_IS_WIDGET(objekt) ? gtk_widget_get_parent(GTK_WIDGET(objekt)) : nullptr;
-        if (!eltern)
+        if (!eltern) {
+            for (auto& kette : ketten)
+                g_list_free(kette.second);
             throw Exception("The window layout's TabOrder names no control " + control);
+        }
         auto kette =
             std::find_if(ketten.begin(), ketten.end(), [&](const auto& k) { return k.first == GTK_CONTAINER(eltern); });
         if (kette == ketten.end())
@@ -344,17 +427,22 @@ void TForm::ApplyTabOrder()
         kette->second = g_list_append(kette->second, objekt);
     }
     for (auto& [behaelter, kette] : ketten) {
+        // GTK 3.24 deprecates focus chains without a replacement that keeps
+        // an order of one's own; GTK 3 still honours them.
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
         gtk_container_set_focus_chain(behaelter, kette);
+        G_GNUC_END_IGNORE_DEPRECATIONS
         g_list_free(kette);
     }
 }
 
-void TForm::BindEvents()
+TNotifyEvent TForm::BindEvents()
 {
     struct Auftrag {
         TForm* form;
         std::vector<std::string> fehler;
-    } auftrag{this, {}};
+        std::set<std::string> benutzt;
+    } auftrag{this, {}, {}};
 
     // The toolkit calls back once for every event the layout names; errors
     // are collected, as they must not pass through its C frames.
@@ -364,6 +452,7 @@ void TForm::BindEvents()
         const char* name = gtk_buildable_get_name(GTK_BUILDABLE(objekt));
         const auto control = a.form->controls_.find(name ? name : "");
         TNotifyEvent methode = a.form->Method(handler);
+        a.benutzt.insert(handler);
         if (control == a.form->controls_.end())
             a.fehler.push_back(std::string("no component for the object ") + (name ? name : "?"));
         else if (!methode)
@@ -375,9 +464,18 @@ void TForm::BindEvents()
                 a.fehler.push_back(e.what());
             }
     };
-    gtk_builder_connect_signals_full(builder_->gobj(), verbinde, &auftrag);
+    gtk_builder_connect_signals_full(Builder(), verbinde, &auftrag);
+
+    // The other way round: every method has its event.
+    TNotifyEvent erzeugt = Method(onCreate_);
+    if (!erzeugt)
+        auftrag.fehler.push_back("no method " + onCreate_ + " for the window's creation");
+    for (const std::string& name : MethodNames())
+        if (name != onCreate_ && !auftrag.benutzt.count(name))
+            auftrag.fehler.push_back("no event calls the method " + name);
     if (!auftrag.fehler.empty())
         throw Exception("The window layout cannot be wired: " + auftrag.fehler.front());
+    return erzeugt;
 }
 
 // ------------------------------------------------------------- application
@@ -388,37 +486,52 @@ bool TApplication::Initialize()
     static char programm[] = "spurlix";
     static char* argumente[] = {programm, nullptr};
     static char** argv = argumente;
-    // A keystroke copies the fields' texts a few times. Were blocks of a
-    // megabyte handed back to the kernel at every free, as glibc does by
-    // default, each keystroke would pay for fresh zeroed pages: a third of
-    // its time with 1 MB fields. They stay in the heap for reuse instead.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     // No arguments reach the toolkit: the program reads none.
-    if (!gtk_init_check(&argc, &argv))
-        return false;
-    // Lives until the process ends: Halt may end it from inside a handler.
-    new Gtk::Main(argc, argv);
-    return true;
+    return gtk_init_check(&argc, &argv);
+}
+
+void TApplication::SetStyle(std::string_view stil)
+{
+#if GTK_CHECK_VERSION(3, 0, 0)
+    GRef<GtkCssProvider> stilgeber = GRef<GtkCssProvider>::Uebernehmen(gtk_css_provider_new());
+    GError* fehler = nullptr;
+    if (!gtk_css_provider_load_from_data(stilgeber.get(), stil.data(), static_cast<gssize>(stil.size()), &fehler))
+        Werfen("The window style cannot be read", fehler);
+    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(stilgeber.get()),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+#else
+    // Stays with the toolkit and applies to every widget built later.
+    gtk_rc_parse_string(std::string(stil).c_str());
+#endif
 }
 
 void TApplication::SetIcon(std::string_view symbol)
 {
-    Gtk::Window::set_default_icon(BildAusDaten(symbol));
+    GRef<GdkPixbufLoader> leser = GRef<GdkPixbufLoader>::Uebernehmen(gdk_pixbuf_loader_new());
+    GError* fehler = nullptr;
+    if (!gdk_pixbuf_loader_write(leser.get(), reinterpret_cast<const guchar*>(symbol.data()), symbol.size(),
+                                 &fehler) ||
+        !gdk_pixbuf_loader_close(leser.get(), &fehler))
+        Werfen("The icon cannot be read", fehler);
+    gtk_window_set_default_icon(gdk_pixbuf_loader_get_pixbuf(leser.get()));
 }
 
 void TApplication::Adopt(TForm& form)
 {
     if (!mainForm_)
         mainForm_ = &form;
-    form.BindEvents();
-    Dispatch([&form] { form.DoCreate(); });
+    const TNotifyEvent erzeugt = form.BindEvents();
+    Dispatch([&] { erzeugt(&form); });
 }
 
 void TApplication::Run()
 {
-    if (mainForm_)
-        Gtk::Main::run(mainForm_->Window());
+    if (!mainForm_)
+        return;
+    GtkWidget* fenster = GTK_WIDGET(mainForm_->Window());
+    const Verbindung ende(fenster, "hide", G_CALLBACK(+[](GtkWidget*, gpointer) { gtk_main_quit(); }), nullptr);
+    gtk_widget_show(fenster);
+    gtk_main();
 }
 
 void TApplication::ReleaseMainForm()
@@ -433,8 +546,6 @@ void TApplication::Dispatch(const std::function<void()>& handler)
         handler();
     } catch (const std::exception& e) {
         ShowException(e.what());
-    } catch (const Glib::Exception& e) {
-        ShowException(e.what());
     }
 }
 
@@ -446,13 +557,8 @@ void TApplication::ShowException(const std::string& message)
     text += "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.";
 
     constexpr int Abort = 1;
-    Gtk::MessageDialog box(text, false, Gtk::MESSAGE_ERROR, Gtk::BUTTONS_NONE, true);
-    box.set_title(title_);
-    box.add_button("OK", Gtk::RESPONSE_OK);
-    box.add_button("Abort", Abort);
-    box.set_default_response(Gtk::RESPONSE_OK);
-    Zentrieren(box);
-    if (box.run() == Abort)
+    if (Meldungsbox(GTK_MESSAGE_ERROR, GTK_BUTTONS_NONE, title_, text, {{"OK", GTK_RESPONSE_OK}, {"Abort", Abort}},
+                    GTK_RESPONSE_OK) == Abort)
         Halt();
 }
 
@@ -463,8 +569,5 @@ void TApplication::Halt()
 
 void MessageBoxInformation(const std::string& title, const std::string& text)
 {
-    Gtk::MessageDialog box(text, false, Gtk::MESSAGE_INFO, Gtk::BUTTONS_OK, true);
-    box.set_title(title);
-    Zentrieren(box);
-    box.run();
+    Meldungsbox(GTK_MESSAGE_INFO, GTK_BUTTONS_OK, title, text);
 }

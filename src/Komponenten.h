@@ -1,27 +1,22 @@
-// The window's components on top of gtkmm: the application object with its
-// default error box, the form built from its layout, the controls with the
-// event rules the program relies on, the folder dialog and message boxes.
+// The window's components on GTK's own C API: the application object with
+// its default error box, the form built from its layout, the controls with
+// the event rules the program relies on, the folder dialog and message
+// boxes. The handlers above this layer see none of the toolkit's types; the
+// widgets are reachable for the tests.
 #pragma once
 
 #include "Basis.h"
+#include "GObjekt.h"
 
-#include <glibmm/refptr.h>
-
-#include <exception>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
-namespace Gtk {
-class Builder;
-class Button;
-class CheckButton;
-class Entry;
-class Statusbar;
-class Widget;
-class Window;
-}  // namespace Gtk
+typedef struct _GtkBuilder GtkBuilder;
+typedef struct _GtkWidget GtkWidget;
+typedef struct _GtkWindow GtkWindow;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
@@ -32,7 +27,7 @@ class TControl : public TComponent {
 public:
     TControl(TForm& form, const char* name);
 
-    Gtk::Widget& Widget() const { return *widget_; }
+    GtkWidget* Widget() const { return widget_.get(); }
     bool Enabled() const;
     // Disabling the control that has the keyboard focus moves the focus
     // on, as Tab would.
@@ -43,13 +38,14 @@ public:
     virtual void Bind(const std::string& signal, TNotifyEvent handler);
 
 protected:
-    Gtk::Widget* widget_ = nullptr;
+    GRef<GtkWidget> widget_;
+    Verbindung ereignis_;  // the toolkit's signal behind the control's event
 };
 
 // A one-line edit field. OnChange runs after every change the user makes,
 // and, nested inside SetText, once for every SetText that changes the text;
 // never for a text equal to the current one and never while the window is
-// built or first shown.
+// built or first shown. The field holds a text of any length.
 class TEdit : public TControl {
 public:
     TEdit(TForm& form, const char* name);
@@ -61,7 +57,7 @@ public:
     TNotifyEvent OnChange;
 
 private:
-    Gtk::Entry& Entry() const;
+    friend struct TEditSignale;
     bool setzt_ = false;  // inside SetText: the toolkit's own signal is ours
 };
 
@@ -107,7 +103,8 @@ public:
     using TControl::TControl;
 };
 
-// A status bar with one panel; its text is the status line.
+// A status bar with one panel; its text is the status line. The layout
+// gives the panel's width to the bar's message area.
 class TStatusBar : public TControl {
 public:
     TStatusBar(TForm& form, const char* name);
@@ -117,8 +114,10 @@ public:
     void SetText(const std::string& text);
 
 private:
-    Gtk::Statusbar& Bar() const;
+    friend struct TStatusBarSignale;
     unsigned kontext_ = 0;
+    int panelBreite_ = 0;
+    Verbindung zuteilung_;  // keeps the panel at its width (GTK 3)
 };
 
 // Picks one directory in a modal folder chooser made anew for every use.
@@ -139,37 +138,41 @@ private:
     TForm& form_;
 };
 
-// The window, built from a GtkBuilder layout and gtkrc style data, with
-// an icon given as the bytes of an icon file. The layout names the handler
-// of each event; BindEvents looks the names up with Method. A list store
-// "TabOrder" in the layout, if there is one, names the controls in the
-// order in which Tab visits them.
+// The window, built from a GtkBuilder layout. The layout names the handler
+// of each control's event in a <signal>; the window's own creation is
+// handled by the method `onCreate`. Each name is looked up with Method,
+// and every method that MethodNames lists must be used, so that layout and
+// code cannot drift apart unnoticed. A list store "TabOrder" in the layout,
+// if there is one, names the controls in the order in which Tab visits
+// them. The window can be made as small as the user likes: what no longer
+// fits is cut off.
 class TForm : public TObject {
 public:
-    TForm(std::string_view layout, std::string_view stil, std::string_view symbol, const char* name);
+    TForm(std::string_view layout, const char* name, std::string onCreate);
     ~TForm() override;
 
-    Gtk::Window& Window() const { return *window_; }
-    const Glib::RefPtr<Gtk::Builder>& Builder() const { return builder_; }
-
-    void Show();
+    GtkWindow* Window() const;
+    GtkBuilder* Builder() const { return builder_.get(); }
 
 protected:
-    // The method of this window that the layout names `name`; empty if none.
+    // The method of this window called `name`, bound to it; empty if none.
     virtual TNotifyEvent Method(const std::string& name) = 0;
-    // Runs the window's creation handler; called once, after BindEvents.
-    virtual void DoCreate() = 0;
+    // The names of all the window's handler methods.
+    virtual std::vector<std::string> MethodNames() const = 0;
 
 private:
     friend class TControl;
     friend class TApplication;
 
-    void BindEvents();
+    // Binds the layout's events and returns the creation handler; throws
+    // when layout and methods do not match.
+    TNotifyEvent BindEvents();
     void Register(TControl& control);
     void ApplyTabOrder();
 
-    Glib::RefPtr<Gtk::Builder> builder_;
-    Gtk::Window* window_ = nullptr;
+    GRef<GtkBuilder> builder_;
+    GRef<GtkWidget> window_;
+    std::string onCreate_;
     std::map<std::string, TControl*> controls_;
 };
 
@@ -179,11 +182,15 @@ public:
     // Starts the toolkit; false when there is no display to show on.
     bool Initialize();
 
-    const std::string& Title() const { return title_; }
     void SetTitle(std::string title) { title_ = std::move(title); }
 
+    // Colours and fonts for all windows, as style data of the toolkit
+    // (a gtkrc text for GTK 2, CSS for GTK 3). Set before the windows are
+    // built.
+    void SetStyle(std::string_view stil);
+
     // The application's icon, from the bytes of an icon file: every
-    // window that has none of its own shows it.
+    // window shows it.
     void SetIcon(std::string_view symbol);
 
     // Creates the main window: builds it, wires its events and runs its

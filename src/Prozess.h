@@ -34,7 +34,6 @@ public:
 
     // Stores the line and takes the program and its arguments from it.
     void SetCommandLine(std::string_view zeile);
-    const std::string& CommandLine() const { return commandLine_; }
     const std::string& Executable() const { return executable_; }
     const std::vector<std::string>& Parameters() const { return parameters_; }
 
@@ -43,7 +42,6 @@ public:
     // the child cannot be created. false: stops the last child if it runs
     // (SIGTERM, then SIGKILL) and collects it.
     void SetActive(bool aktiv);
-    bool Active() { return Running(); }
 
     // Asks without blocking; collects the child once it has ended.
     bool Running();

@@ -6,7 +6,7 @@
 namespace ressourcen {
 
 extern const std::string_view Layout;  // GtkBuilder description of the window
-extern const std::string_view Stil;    // gtkrc style: colours and fonts
-extern const std::string_view Symbol;  // the window's icon (ICO file)
+extern const std::string_view Stil;    // colours and fonts: gtkrc for GTK 2, CSS for GTK 3
+extern const std::string_view Symbol;  // the program's icon (ICO file)
 
 }  // namespace ressourcen

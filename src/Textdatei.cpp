@@ -12,7 +12,7 @@ constexpr std::size_t PufferGroesse = 4096;
 
 [[noreturn]] void Werfen(int fehler)
 {
-    throw EInOutError(FehlerText(fehler), fehler);
+    throw EInOutError(FehlerText(fehler));
 }
 
 }  // namespace

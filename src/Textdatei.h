@@ -11,11 +11,7 @@
 // A failed file operation; the message is the system's text for the error.
 class EInOutError : public Exception {
 public:
-    EInOutError(const std::string& meldung, int fehler) : Exception(meldung), fehler_(fehler) {}
-    int Fehler() const { return fehler_; }  // the errno value behind it
-
-private:
-    int fehler_;
+    using Exception::Exception;
 };
 
 // The user-facing text for an errno value ("Disk Full" for a full file system).
@@ -40,7 +36,6 @@ public:
     ~TTextDatei();
 
     void Assign(std::string_view pfad);
-    const std::string& Pfad() const { return pfad_; }
     bool Offen() const { return fd_ >= 0; }
 
     // Creates the file (owner-only) or truncates it; closes it first if it

@@ -4,6 +4,9 @@
 #include "Suche.h"
 #include "Textdatei.h"
 
+#include <string_view>
+#include <utility>
+
 TFormspurlix* Formspurlix = nullptr;
 
 namespace {
@@ -44,7 +47,7 @@ void PfadEinstellen(TFormspurlix& form, TObject* Sender, const std::string& pfad
 }  // namespace
 
 TFormspurlix::TFormspurlix()
-    : TForm(ressourcen::Layout, ressourcen::Stil, ressourcen::Symbol, "Formspurlix"),
+    : TForm(ressourcen::Layout, "Formspurlix", "FormCreate"),
       BitBtnStart(*this, "BitBtnStart"),
       ButtonDialogPfadsuche(*this, "ButtonDialogPfadsuche"),
       ButtonAbbruch(*this, "ButtonAbbruch"),
@@ -67,33 +70,44 @@ TFormspurlix::TFormspurlix()
 {
 }
 
+namespace {
+
+// Every handler of the window by its name: the layout's <signal>s name the
+// controls' handlers, the form's creation is handled by FormCreate. The
+// form checks this table against the layout in both directions.
+using Handler = void (TFormspurlix::*)(TObject*);
+const std::pair<std::string_view, Handler> Handlers[] = {
+    {"BitBtnStartClick", &TFormspurlix::BitBtnStartClick},
+    {"ButtonAbbruchClick", &TFormspurlix::ButtonAbbruchClick},
+    {"ButtonDialogGesamtesSystemClick", &TFormspurlix::ButtonDialogGesamtesSystemClick},
+    {"ButtonHomeClick", &TFormspurlix::ButtonHomeClick},
+    {"ButtonHomeDokumenteClick", &TFormspurlix::ButtonHomeDokumenteClick},
+    {"ButtonDialogPfadsucheClick", &TFormspurlix::ButtonDialogPfadsucheClick},
+    {"CheckBoxAdministratorChange", &TFormspurlix::CheckBoxAdministratorChange},
+    {"CheckBoxMitRechtenChange", &TFormspurlix::CheckBoxMitRechtenChange},
+    {"CheckBoxSchreibungChange", &TFormspurlix::CheckBoxSchreibungChange},
+    {"EditBefehlChange", &TFormspurlix::EditBefehlChange},
+    {"EditSuchpfadChange", &TFormspurlix::EditSuchpfadChange},
+    {"EditSuchDateiChange", &TFormspurlix::EditSuchDateiChange},
+    {"FormCreate", &TFormspurlix::FormCreate},
+};
+
+}  // namespace
+
 TNotifyEvent TFormspurlix::Method(const std::string& name)
 {
-    using Handler = void (TFormspurlix::*)(TObject*);
-    static const std::map<std::string, Handler, std::less<>> methoden = {
-        {"BitBtnStartClick", &TFormspurlix::BitBtnStartClick},
-        {"ButtonAbbruchClick", &TFormspurlix::ButtonAbbruchClick},
-        {"ButtonDialogGesamtesSystemClick", &TFormspurlix::ButtonDialogGesamtesSystemClick},
-        {"ButtonHomeClick", &TFormspurlix::ButtonHomeClick},
-        {"ButtonHomeDokumenteClick", &TFormspurlix::ButtonHomeDokumenteClick},
-        {"ButtonDialogPfadsucheClick", &TFormspurlix::ButtonDialogPfadsucheClick},
-        {"CheckBoxAdministratorChange", &TFormspurlix::CheckBoxAdministratorChange},
-        {"CheckBoxMitRechtenChange", &TFormspurlix::CheckBoxMitRechtenChange},
-        {"CheckBoxSchreibungChange", &TFormspurlix::CheckBoxSchreibungChange},
-        {"EditBefehlChange", &TFormspurlix::EditBefehlChange},
-        {"EditSuchpfadChange", &TFormspurlix::EditSuchpfadChange},
-        {"EditSuchDateiChange", &TFormspurlix::EditSuchDateiChange},
-        {"FormCreate", &TFormspurlix::FormCreate},
-    };
-    const auto eintrag = methoden.find(name);
-    if (eintrag == methoden.end())
-        return {};
-    return [this, methode = eintrag->second](TObject* Sender) { (this->*methode)(Sender); };
+    for (const auto& [handlerName, handler] : Handlers)
+        if (handlerName == name)
+            return [this, handler = handler](TObject* Sender) { (this->*handler)(Sender); };
+    return {};
 }
 
-void TFormspurlix::DoCreate()
+std::vector<std::string> TFormspurlix::MethodNames() const
 {
-    FormCreate(this);
+    std::vector<std::string> namen;
+    for (const auto& eintrag : Handlers)
+        namen.emplace_back(eintrag.first);
+    return namen;
 }
 
 // ---------------------------------------------------------------- start-up

@@ -47,7 +47,7 @@ public:
 
 protected:
     TNotifyEvent Method(const std::string& name) override;
-    void DoCreate() override;
+    std::vector<std::string> MethodNames() const override;
 };
 
 extern TFormspurlix* Formspurlix;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Hilfen.h"
+#include "Meldungen.h"
 #include "Oberflaeche.h"
 #include "Unit1.h"
 
@@ -11,8 +12,8 @@
 #include <string>
 #include <vector>
 
-// The main window whose event handlers note their names, indented with
-// one ">" per handler they run nested in.
+// The main window whose event handlers, FormCreate among them, note their
+// names, indented with one ">" per handler they run nested in.
 class ProtokollFormular : public TFormspurlix {
 public:
     std::vector<std::string> Protokoll;
@@ -62,9 +63,18 @@ protected:
     ProtokollFormular* form = nullptr;
 };
 
-inline const std::string Startmeldung = "Programm spurlix gestartet. Die Voreinstellungen sind optimal!";
-inline const std::string Suchmeldung =
-    "Suche gestartet. Gedrückte Maustaste im Terminal-Fenster hält Suche an! Click auf x im Terminal-Fenster "
-    "beendet Suche!   Quappel";
-inline const std::string Pfadmeldung =
-    "Suchpfad geändert. Präziser Suchpfad verkürzt Suchzeit! Achte auf Groß- und Kleinschreibung!";
+namespace {
+
+// The three edit fields, for the tests that go through each.
+struct Editfeld {
+    const char* name;
+    TEdit TFormspurlix::*feld;
+};
+
+const Editfeld Editfelder[] = {
+    {"SuchDatei", &TFormspurlix::EditSuchDatei},
+    {"Suchpfad", &TFormspurlix::EditSuchpfad},
+    {"Befehl", &TFormspurlix::EditBefehl},
+};
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "Hilfen.h"
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -17,6 +18,14 @@
 #include <unistd.h>
 
 namespace hilfen {
+
+std::string TestName(const char* name)
+{
+    std::string test;
+    for (const char* c = name; *c; ++c)
+        test += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return test;
+}
 
 std::string Lesen(const std::string& pfad)
 {

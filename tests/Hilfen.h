@@ -4,10 +4,35 @@
 
 #include <sys/types.h>
 
+#include <concepts>
+#include <ostream>
 #include <string>
 #include <vector>
 
+// The cases of a parameterised test are structs whose `name`, any text,
+// names the test and is what gtest prints for a case. gtest finds this
+// printer beside the cases, which each test file keeps in its unnamed
+// namespace.
+namespace {
+
+template <class T>
+    requires requires(const T& fall) {
+        { fall.name } -> std::convertible_to<const char*>;
+    }
+void PrintTo(const T& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+}  // namespace
+
 namespace hilfen {
+
+// The name of a parameterised test from its case's name: what is not a
+// letter or a digit becomes '_'.
+std::string TestName(const char* name);
+// For INSTANTIATE_TEST_SUITE_P.
+inline constexpr auto NachName = [](const auto& info) { return TestName(info.param.name); };
 
 std::string Lesen(const std::string& pfad);
 void Schreiben(const std::string& pfad, const std::string& inhalt);

@@ -1,18 +1,12 @@
 #include "Oberflaeche.h"
 
-#include <gtkmm/button.h>
-#include <gtkmm/entry.h>
-#include <gtkmm/filechooserdialog.h>
-#include <gtkmm/main.h>
-#include <gtkmm/stock.h>
-#include <gtkmm/window.h>
-#include <gtk/gtk.h>
-#include <gdk/gdkx.h>
 #include <gdk/gdkkeysyms.h>
+#include <gdk/gdkx.h>
 
 #include <X11/XKBlib.h>
-#include <X11/extensions/XTest.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <chrono>
 #include <thread>
@@ -21,9 +15,9 @@ namespace oberflaeche {
 
 void Ereignisse()
 {
-    gdk_flush();
-    while (Gtk::Main::events_pending())
-        Gtk::Main::iteration(false);
+    gdk_display_flush(gdk_display_get_default());
+    while (gtk_events_pending())
+        gtk_main_iteration_do(FALSE);
 }
 
 bool WartenBis(const std::function<bool()>& bedingung, int millisekunden)
@@ -38,16 +32,37 @@ bool WartenBis(const std::function<bool()>& bedingung, int millisekunden)
     return true;
 }
 
-void Zeigen(Gtk::Window& fenster)
+void Zeichnen(GtkWidget* fenster)
 {
-    fenster.show();
-    WartenBis([&] { return fenster.get_mapped() && gdk_window_is_viewable(fenster.get_window()->gobj()); });
+    Ereignisse();
+#if GTK_CHECK_VERSION(3, 0, 0)
+    // GTK 3 draws in the paint phase of the window's frame clock: one more
+    // frame, and everything that was waiting is drawn.
+    if (GdkFrameClock* uhr = gtk_widget_get_frame_clock(fenster)) {
+        bool gemalt = false;
+        const gulong kennung = g_signal_connect_swapped(uhr, "after-paint",
+                                                        G_CALLBACK(+[](bool* g) { *g = true; }), &gemalt);
+        gdk_frame_clock_request_phase(uhr, GDK_FRAME_CLOCK_PHASE_PAINT);
+        WartenBis([&] { return gemalt; }, 2000);
+        g_signal_handler_disconnect(uhr, kennung);
+    }
+#else
+    (void)fenster;
+    gdk_window_process_all_updates();
+#endif
+    Ereignisse();
+}
+
+void Zeigen(GtkWindow* fenster)
+{
+    GtkWidget* widget = GTK_WIDGET(fenster);
+    gtk_widget_show(widget);
+    WartenBis([&] { return gtk_widget_get_mapped(widget) && gdk_window_is_viewable(gtk_widget_get_window(widget)); });
     // There is no window manager on the test display: the focus is given
     // directly, as a window manager would on a click into the window.
-    gdk_window_focus(fenster.get_window()->gobj(), GDK_CURRENT_TIME);
-    WartenBis([&] { return fenster.property_is_active().get_value(); });
-    gdk_window_process_all_updates();
-    Ereignisse();
+    gdk_window_focus(gtk_widget_get_window(widget), GDK_CURRENT_TIME);
+    WartenBis([&] { return gtk_window_is_active(fenster); });
+    Zeichnen(widget);
 }
 
 namespace {
@@ -57,10 +72,36 @@ Display* XAnzeige()
     return gdk_x11_get_default_xdisplay();
 }
 
-// Lets the server carry out what was sent, then handles what came back.
+// Lets the server carry out what was sent, then handles what came back:
+// all of it, as a marker sent after it shows. A check for waiting events
+// would not do: GTK 3 holds events back between the frames it draws.
 void Abgleichen()
 {
-    XSync(XAnzeige(), False);
+    static const ::Window marke = [] {
+        const ::Window fenster =
+            XCreateSimpleWindow(XAnzeige(), DefaultRootWindow(XAnzeige()), 0, 0, 1, 1, 0, 0, 0);
+        XSelectInput(XAnzeige(), fenster, PropertyChangeMask);
+        return fenster;
+    }();
+    static const Atom zaehler = XInternAtom(XAnzeige(), "SPURLIX_TEST_ABGLEICH", False);
+    struct Auftrag {
+        bool angekommen = false;
+    } auftrag;
+    const GdkFilterFunc filter = [](GdkXEvent* roh, GdkEvent*, gpointer daten) {
+        const XEvent* ereignis = static_cast<XEvent*>(roh);
+        if (ereignis->type == PropertyNotify && ereignis->xproperty.window == marke)
+            static_cast<Auftrag*>(daten)->angekommen = true;
+        return GDK_FILTER_CONTINUE;
+    };
+    gdk_window_add_filter(nullptr, filter, &auftrag);
+    const long wert = 1;
+    XChangeProperty(XAnzeige(), marke, zaehler, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&wert), 1);
+    XFlush(XAnzeige());
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (Ereignisse(); !auftrag.angekommen && std::chrono::steady_clock::now() < ende; Ereignisse())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    gdk_window_remove_filter(nullptr, filter, &auftrag);
     Ereignisse();
 }
 
@@ -76,37 +117,41 @@ bool BrauchtUmschalt(unsigned keyval)
     return taste != 0 && XkbKeycodeToKeysym(XAnzeige(), taste, 0, 0) != keyval;
 }
 
-}  // namespace
-
-namespace {
-
-void ZeigerAmBildschirm(int x, int y)
+// The server handles the requests in turn: the events of a click come in
+// their order, and the toolkit needs to see them only at the end.
+void ZeigerSenden(int x, int y)
 {
     // From outside first: a pointer that already rests there (from an
     // earlier window at the same place) would enter nothing.
     XTestFakeMotionEvent(XAnzeige(), -1, 0, 0, CurrentTime);
-    Abgleichen();
     XTestFakeMotionEvent(XAnzeige(), -1, x, y, CurrentTime);
+}
+
+void ZeigerAmBildschirm(int x, int y)
+{
+    ZeigerSenden(x, y);
     Abgleichen();
 }
 
 void KlickenAmBildschirm(int x, int y)
 {
-    ZeigerAmBildschirm(x, y);
+    ZeigerSenden(x, y);
     XTestFakeButtonEvent(XAnzeige(), 1, True, CurrentTime);
     XTestFakeButtonEvent(XAnzeige(), 1, False, CurrentTime);
     Abgleichen();
 }
 
 // Where `x`, `y` from the top left corner of `widget` lie on the screen.
-void AmBildschirm(Gtk::Widget& widget, int& x, int& y)
+void AmBildschirm(GtkWidget* widget, int& x, int& y)
 {
     int fensterX = 0;
     int fensterY = 0;
-    widget.get_window()->get_origin(fensterX, fensterY);
-    if (!widget.get_has_window()) {
-        fensterX += widget.get_allocation().get_x();
-        fensterY += widget.get_allocation().get_y();
+    gdk_window_get_origin(gtk_widget_get_window(widget), &fensterX, &fensterY);
+    if (!gtk_widget_get_has_window(widget)) {
+        GtkAllocation bereich;
+        gtk_widget_get_allocation(widget, &bereich);
+        fensterX += bereich.x;
+        fensterY += bereich.y;
     }
     x += fensterX;
     y += fensterY;
@@ -114,22 +159,23 @@ void AmBildschirm(Gtk::Widget& widget, int& x, int& y)
 
 }  // namespace
 
-void Klicken(Gtk::Widget& widget)
+void Klicken(GtkWidget* widget)
 {
     // The pointer moves to the middle of the widget on the screen and the
     // button goes down and up there: the server delivers the click to
     // whatever window lies under it, as for a user.
-    const Gtk::Allocation bereich = widget.get_allocation();
-    KlickenBei(widget, bereich.get_width() / 2, bereich.get_height() / 2);
+    GtkAllocation bereich;
+    gtk_widget_get_allocation(widget, &bereich);
+    KlickenBei(widget, bereich.width / 2, bereich.height / 2);
 }
 
-void KlickenBei(Gtk::Widget& widget, int x, int y)
+void KlickenBei(GtkWidget* widget, int x, int y)
 {
     AmBildschirm(widget, x, y);
     KlickenAmBildschirm(x, y);
 }
 
-void ZeigerBei(Gtk::Widget& widget, int x, int y)
+void ZeigerBei(GtkWidget* widget, int x, int y)
 {
     AmBildschirm(widget, x, y);
     ZeigerAmBildschirm(x, y);
@@ -147,34 +193,34 @@ void KlickenIn(XFenster fenster, int x, int y)
 void Taste(unsigned keyval, unsigned modifikatoren)
 {
     if (modifikatoren & GDK_CONTROL_MASK)
-        TasteSenden(GDK_Control_L, true);
+        TasteSenden(GDK_KEY_Control_L, true);
     if (modifikatoren & GDK_SHIFT_MASK)
-        TasteSenden(GDK_Shift_L, true);
+        TasteSenden(GDK_KEY_Shift_L, true);
     if (modifikatoren & GDK_MOD1_MASK)
-        TasteSenden(GDK_Alt_L, true);
+        TasteSenden(GDK_KEY_Alt_L, true);
     TasteSenden(keyval, true);
     TasteSenden(keyval, false);
     if (modifikatoren & GDK_MOD1_MASK)
-        TasteSenden(GDK_Alt_L, false);
+        TasteSenden(GDK_KEY_Alt_L, false);
     if (modifikatoren & GDK_SHIFT_MASK)
-        TasteSenden(GDK_Shift_L, false);
+        TasteSenden(GDK_KEY_Shift_L, false);
     if (modifikatoren & GDK_CONTROL_MASK)
-        TasteSenden(GDK_Control_L, false);
+        TasteSenden(GDK_KEY_Control_L, false);
     Abgleichen();
 }
 
-void Fokussieren(Gtk::Widget& widget)
+void Fokussieren(GtkWidget* widget)
 {
-    if (!widget.has_focus()) {
-        widget.grab_focus();
+    if (!gtk_widget_has_focus(widget)) {
+        gtk_widget_grab_focus(widget);
         Ereignisse();
     }
 }
 
-void Tippen(Gtk::Widget& widget, std::string_view text)
+void Tippen(GtkWidget* widget, std::string_view text)
 {
     Fokussieren(widget);
-    Taste(GDK_End);  // focusing selects the text; typing goes after it
+    Taste(GDK_KEY_End);  // focusing selects the text; typing goes after it
     Eintippen(text);
 }
 
@@ -186,21 +232,22 @@ void Eintippen(std::string_view text)
     }
 }
 
-void Leeren(Gtk::Widget& feld)
+void Leeren(GtkWidget* feld)
 {
     Fokussieren(feld);
-    Taste(GDK_a, GDK_CONTROL_MASK);
-    Taste(GDK_Delete);
+    Taste(GDK_KEY_a, GDK_CONTROL_MASK);
+    Taste(GDK_KEY_Delete);
 }
 
-std::string KnopfText(Gtk::Button& knopf)
+std::string KnopfText(GtkButton* knopf)
 {
-    std::string text = knopf.get_label();
-    if (knopf.get_use_stock()) {
-        Gtk::StockItem eintrag;
-        if (Gtk::StockItem::lookup(Gtk::StockID(text), eintrag))
-            text = eintrag.get_label();
-    }
+    const gchar* beschriftung = gtk_button_get_label(knopf);
+    std::string text = beschriftung ? beschriftung : "";
+#if !GTK_CHECK_VERSION(3, 0, 0)
+    GtkStockItem eintrag;
+    if (gtk_button_get_use_stock(knopf) && gtk_stock_lookup(text.c_str(), &eintrag))
+        text = eintrag.label;
+#endif
     std::string ohneMarke;
     for (const char c : text)
         if (c != '_')
@@ -208,72 +255,113 @@ std::string KnopfText(Gtk::Button& knopf)
     return ohneMarke;
 }
 
+std::vector<GtkButton*> Knoepfe(GtkDialog* dialog)
+{
+    // GTK 3.12 deprecates the dialog's action area for header bars, which
+    // these dialogs do not use.
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    GtkWidget* bereich = gtk_dialog_get_action_area(dialog);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    std::vector<GtkButton*> knoepfe;
+    GList* kinder = gtk_container_get_children(GTK_CONTAINER(bereich));
+    for (GList* kind = kinder; kind; kind = kind->next)
+        if (GTK_IS_BUTTON(kind->data))
+            knoepfe.push_back(GTK_BUTTON(kind->data));
+    g_list_free(kinder);
+    return knoepfe;
+}
+
+GtkWidget* Knopf(GtkDialog* dialog, const std::string& text)
+{
+    for (GtkButton* knopf : Knoepfe(dialog))
+        if (KnopfText(knopf) == text)
+            return GTK_WIDGET(knopf);
+    return nullptr;
+}
+
+namespace {
+
+// Runs `bereit` at every tick of 20 ms until it says it is done.
+void Beobachten(std::function<bool()> bereit)
+{
+    auto* auftrag = new std::function<bool()>(std::move(bereit));
+    g_timeout_add_full(
+        G_PRIORITY_DEFAULT, 20,
+        [](gpointer daten) -> gboolean { return !(*static_cast<std::function<bool()>*>(daten))(); }, auftrag,
+        [](gpointer daten) { delete static_cast<std::function<bool()>*>(daten); });
+}
+
+// The mapped top-level window that `passt`, if any; whether any other
+// window is mapped goes to `andere`.
+GtkWindow* OffenesFenster(const std::function<bool(GtkWindow*)>& passt, bool* andere = nullptr)
+{
+    GtkWindow* gefunden = nullptr;
+    GList* fenster = gtk_window_list_toplevels();
+    for (GList* f = fenster; f; f = f->next) {
+        GtkWindow* kandidat = GTK_WINDOW(f->data);
+        if (!gtk_widget_get_mapped(GTK_WIDGET(kandidat)))
+            continue;
+        if (passt(kandidat))
+            gefunden = kandidat;
+        else if (andere)
+            *andere = true;
+    }
+    g_list_free(fenster);
+    return gefunden;
+}
+
+}  // namespace
+
 void Beantworten(const std::string& knopf, Dialog* bericht, std::function<void(const Dialog&)> gesehen)
 {
-    Glib::signal_timeout().connect(
-        [knopf, bericht, gesehen] {
-            Gtk::MessageDialog* dialog = nullptr;
-            bool andereSichtbar = false;
-            for (Gtk::Window* fenster : Gtk::Window::list_toplevels()) {
-                auto* kandidat = dynamic_cast<Gtk::MessageDialog*>(fenster);
-                if (kandidat && kandidat->get_mapped())
-                    dialog = kandidat;
-                else if (!kandidat && fenster->get_mapped())
-                    andereSichtbar = true;
-            }
-            if (!dialog)
-                return true;  // look again at the next tick
+    Beobachten([knopf, bericht, gesehen] {
+        bool andereSichtbar = false;
+        GtkWindow* fenster =
+            OffenesFenster([](GtkWindow* f) { return GTK_IS_MESSAGE_DIALOG(f); }, &andereSichtbar);
+        if (!fenster)
+            return false;  // look again at the next tick
+        GtkDialog* dialog = GTK_DIALOG(fenster);
 
-            Dialog gezeigt;
-            gezeigt.titel = dialog->get_title();
-            gezeigt.text = dialog->property_text().get_value();
-            gezeigt.typ = dialog->property_message_type().get_value();
-            gezeigt.modal = dialog->get_modal();
-            gezeigt.hauptfensterSichtbar = andereSichtbar;
-            Gtk::Button* ziel = nullptr;
-            for (Gtk::Widget* kind : dialog->get_action_area()->get_children())
-                if (auto* button = dynamic_cast<Gtk::Button*>(kind)) {
-                    gezeigt.knoepfe.push_back(KnopfText(*button));
-                    if (gezeigt.knoepfe.back() == knopf)
-                        ziel = button;
-                }
-            if (bericht)
-                *bericht = gezeigt;
-            if (gesehen)
-                gesehen(gezeigt);
-            if (ziel)
-                Klicken(*ziel);
-            else
-                dialog->response(Gtk::RESPONSE_DELETE_EVENT);  // no such button: close it
-            return false;
-        },
-        20);
+        Dialog gezeigt;
+        const gchar* titel = gtk_window_get_title(fenster);
+        gezeigt.titel = titel ? titel : "";
+        gchar* text = nullptr;
+        GtkMessageType typ = GTK_MESSAGE_OTHER;
+        g_object_get(dialog, "text", &text, "message-type", &typ, nullptr);
+        gezeigt.text = text ? text : "";
+        g_free(text);
+        gezeigt.typ = typ;
+        gezeigt.modal = gtk_window_get_modal(fenster);
+        gezeigt.hauptfensterSichtbar = andereSichtbar;
+        GtkWidget* ziel = nullptr;
+        for (GtkButton* button : Knoepfe(dialog)) {
+            gezeigt.knoepfe.push_back(KnopfText(button));
+            if (gezeigt.knoepfe.back() == knopf)
+                ziel = GTK_WIDGET(button);
+        }
+        if (bericht)
+            *bericht = gezeigt;
+        if (gesehen)
+            gesehen(gezeigt);
+        if (ziel)
+            Klicken(ziel);
+        else
+            gtk_dialog_response(dialog, GTK_RESPONSE_DELETE_EVENT);  // no such button: close it
+        return true;
+    });
 }
 
-void Dateiwahl(std::function<void(Gtk::FileChooserDialog&)> bedienen)
+void Dateiwahl(std::function<void(GtkDialog*)> bedienen)
 {
-    Glib::signal_timeout().connect(
-        [bedienen] {
-            Gtk::FileChooserDialog* dialog = nullptr;
-            for (Gtk::Window* fenster : Gtk::Window::list_toplevels())
-                if (auto* kandidat = dynamic_cast<Gtk::FileChooserDialog*>(fenster); kandidat && kandidat->get_mapped())
-                    dialog = kandidat;
-            if (!dialog)
-                return true;  // look again at the next tick
-            // A window manager would give the new dialog the focus.
-            Zeigen(*dialog);
-            bedienen(*dialog);
-            return false;
-        },
-        20);
-}
-
-Gtk::Button* Knopf(Gtk::Dialog& dialog, const std::string& text)
-{
-    for (Gtk::Widget* kind : dialog.get_action_area()->get_children())
-        if (auto* button = dynamic_cast<Gtk::Button*>(kind); button && KnopfText(*button) == text)
-            return button;
-    return nullptr;
+    Beobachten([bedienen] {
+        GtkWindow* dialog = OffenesFenster([](GtkWindow* f) { return GTK_IS_FILE_CHOOSER_DIALOG(f); });
+        if (!dialog)
+            return false;  // look again at the next tick
+        // A window manager would give the new dialog the focus.
+        Zeigen(dialog);
+        bedienen(GTK_DIALOG(dialog));
+        return true;
+    });
 }
 
 namespace {
@@ -320,33 +408,55 @@ void MarkierteTexteSammeln(GtkWidget* widget, GType modelltyp, std::vector<std::
 
 }  // namespace
 
-std::vector<std::string> MarkierteTexte(Gtk::Widget& widget, const char* modelltyp)
+std::vector<std::string> MarkierteTexte(GtkWidget* widget, const char* modelltyp)
 {
     std::vector<std::string> texte;
     const GType typ = g_type_from_name(modelltyp);
     if (typ != 0)
-        MarkierteTexteSammeln(widget.gobj(), typ, texte);
+        MarkierteTexteSammeln(widget, typ, texte);
     return texte;
 }
 
-void OrtEingeben(Gtk::FileChooserDialog& dialog, std::string_view pfad)
+void OrtEingeben(GtkDialog* dialog, std::string_view pfad)
 {
-    Taste(GDK_l, GDK_CONTROL_MASK);
-    WartenBis([&] { return dynamic_cast<Gtk::Entry*>(dialog.get_focus()) != nullptr; });
-    Taste(GDK_a, GDK_CONTROL_MASK);
+    Taste(GDK_KEY_l, GDK_CONTROL_MASK);
+    WartenBis([&] { return GTK_IS_ENTRY(gtk_window_get_focus(GTK_WINDOW(dialog))); });
+    Taste(GDK_KEY_a, GDK_CONTROL_MASK);
     Eintippen(pfad);
 }
 
-void OrtWaehlen(Gtk::FileChooserDialog& dialog, std::string_view pfad)
+void OrtWaehlen(GtkDialog* dialog, std::string_view pfad)
 {
+    bool beantwortet = false;
+    const gulong kennung =
+        g_signal_connect_swapped(dialog, "response", G_CALLBACK(+[](bool* b) { *b = true; }), &beantwortet);
     OrtEingeben(dialog, pfad);
-    if (Gtk::Button* oeffnen = Knopf(dialog, "Open"))
-        Klicken(*oeffnen);
+    if (GtkWidget* oeffnen = Knopf(dialog, "Open")) {
+        Klicken(oeffnen);
+        // GTK 3 goes into a folder typed with a trailing slash at the first
+        // Open, and takes it at the second, as a user sees.
+        if (Toolkit == 3 && !WartenBis([&] { return beantwortet; }, 1000))
+            Klicken(oeffnen);
+    }
+    g_signal_handler_disconnect(dialog, kennung);
+}
+
+std::string Ordner(GtkDialog* dialog)
+{
+    gchar* ordner = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(dialog));
+    const std::string text = ordner ? ordner : "";
+    g_free(ordner);
+    return text;
+}
+
+XFenster XFensterVon(GtkWidget* widget)
+{
+    return GDK_WINDOW_XID(gtk_widget_get_window(widget));
 }
 
 void FensterSchliessen(XFenster fenster)
 {
-    Display* anzeige = gdk_x11_get_default_xdisplay();
+    Display* anzeige = XAnzeige();
     XEvent ereignis{};
     ereignis.xclient.type = ClientMessage;
     ereignis.xclient.window = fenster;
@@ -362,7 +472,7 @@ namespace {
 
 std::vector<XFenster> FensterMit(const std::function<bool(Display*, ::Window)>& passt)
 {
-    Display* anzeige = gdk_x11_get_default_xdisplay();
+    Display* anzeige = XAnzeige();
     ::Window wurzel = 0;
     ::Window eltern = 0;
     ::Window* kinder = nullptr;
@@ -373,7 +483,7 @@ std::vector<XFenster> FensterMit(const std::function<bool(Display*, ::Window)>& 
     for (unsigned i = 0; i < anzahl; ++i) {
         XWindowAttributes attribute{};
         if (XGetWindowAttributes(anzeige, kinder[i], &attribute) && attribute.map_state == IsViewable &&
-            passt(anzeige, kinder[i]))
+            !attribute.override_redirect && passt(anzeige, kinder[i]))
             gefunden.push_back(kinder[i]);
     }
     if (kinder)
@@ -383,13 +493,19 @@ std::vector<XFenster> FensterMit(const std::function<bool(Display*, ::Window)>& 
 
 }  // namespace
 
-std::vector<XFenster> FensterMitNamen(const std::string& name)
+std::vector<XFenster> FensterVonProzess(pid_t pid)
 {
     return FensterMit([&](Display* anzeige, ::Window fenster) {
-        char* titel = nullptr;
-        const bool passt = XFetchName(anzeige, fenster, &titel) && titel && name == titel;
-        if (titel)
-            XFree(titel);
+        Atom typ = 0;
+        int format = 0;
+        unsigned long anzahl = 0;
+        unsigned long rest = 0;
+        unsigned char* daten = nullptr;
+        const bool passt = XGetWindowProperty(anzeige, fenster, XInternAtom(anzeige, "_NET_WM_PID", False), 0, 1,
+                                              False, XA_CARDINAL, &typ, &format, &anzahl, &rest, &daten) == Success &&
+                           daten && format == 32 && anzahl == 1 && *reinterpret_cast<long*>(daten) == pid;
+        if (daten)
+            XFree(daten);
         return passt;
     });
 }

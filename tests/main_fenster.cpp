@@ -1,7 +1,7 @@
 // Entry of the window tests: they need the X display that `make test`
 // starts, and run in a private /tmp.
 #include "Hilfen.h"
-#include "Komponenten.h"
+#include "Start.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +26,15 @@ int main(int argc, char** argv)
     // under the home directory, which the tests that open it provide.
     ::unsetenv("XDG_CONFIG_HOME");
     ::unsetenv("XDG_DATA_HOME");
+    // GTK 3's chooser keeps them with GSettings, which would reach the
+    // user's settings through the session bus: they stay in memory.
+    ::setenv("GSETTINGS_BACKEND", "memory", 1);
     if (!std::getenv("DISPLAY")) {
         std::fputs("The window tests need an X display: run them with `make test`, which starts Xvfb.\n", stderr);
         return 1;
     }
-    Application.SetTitle("spurlix");
-    if (!Application.Initialize()) {
-        std::fprintf(stderr, "Cannot open the X display %s.\n", std::getenv("DISPLAY"));
+    // The program's own start: toolkit, title, style and icon.
+    if (!ProgrammStarten())
         return 1;
-    }
     return RUN_ALL_TESTS();
 }

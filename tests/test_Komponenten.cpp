@@ -1,14 +1,12 @@
 // The component layer under the main window: the edit fields' text buffer
 // and change-event rule, the keyboard focus of a control that is disabled,
-// and the application's default error box.
+// the application's default error box, and the check that layout and
+// handler methods match.
 #include "Eingabepuffer.h"
 #include "Fenster.h"
 #include "Prozess.h"
 
 #include <gmock/gmock.h>
-#include <gtkmm/window.h>
-#include <gdk/gdkkeysyms.h>
-#include <gtk/gtk.h>
 
 #include <functional>
 
@@ -32,7 +30,7 @@ TEST_F(FensterTest, SetTextLoestDenHandlerNurBeiEchterAenderungAus)
     form->EditSuchDatei.SetText("*.odt");
     EXPECT_EQ(gesehen, "*.odt");
     EXPECT_EQ(form->Protokoll, (Woerter{"EditSuchDateiChange", ">EditBefehlChange"}));
-    EXPECT_EQ(form->StatusBar.Text(), "Suchdatei geändert.");
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Suchdatei);
 }
 
 // The edit fields' buffer counts in characters and stores bytes: each step
@@ -64,8 +62,8 @@ TEST(Eingabepuffer, FuegtEinUndLoeschtNachZeichenposition)
     g_object_unref(puffer);
 }
 
-// GTK 2's own entry buffer stops at 65 535 bytes; the fields take any text,
-// and the command and the script get all of it.
+// The toolkit's own entry buffer stops at 65 535 bytes; the fields take any
+// text, and the command and the script get all of it.
 TEST_F(FensterTest, EditFelderHaltenTexteJederLaenge)
 {
     oberflaeche::Zeigen(form->Window());
@@ -81,15 +79,15 @@ TEST_F(FensterTest, EditFelderHaltenTexteJederLaenge)
     ASSERT_EQ(form->EditSuchDatei.Text().size(), name.size() + 1);
     EXPECT_TRUE(form->EditSuchDatei.Text() == name + "x");
     EXPECT_TRUE(form->EditBefehl.Text() == "find /home/nutzer/Dokumente/ -iname " + name + "x -ls ");
-    oberflaeche::Taste(GDK_BackSpace);
-    oberflaeche::Taste(GDK_BackSpace);
+    oberflaeche::Taste(GDK_KEY_BackSpace);
+    oberflaeche::Taste(GDK_KEY_BackSpace);
     name.pop_back();
     EXPECT_TRUE(form->EditSuchDatei.Text() == name)
         << form->EditSuchDatei.Text().size() << " bytes instead of " << name.size();
     const std::string befehl = "find /home/nutzer/Dokumente/ -iname " + name + " -ls ";
     EXPECT_EQ(form->EditBefehl.Text().size(), befehl.size());
     EXPECT_TRUE(form->EditBefehl.Text() == befehl);
-    EXPECT_EQ(form->StatusBar.Text(), "Suchdatei geändert.");
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Suchdatei);
 
     oberflaeche::Klicken(form->BitBtnStart.Widget());
     EXPECT_NE(hilfen::Lesen("/tmp/spurlix.sh").find("\n" + befehl + "\n"), std::string::npos)
@@ -104,23 +102,23 @@ TEST_F(FensterTest, EditFelderHaltenTexteJederLaenge)
 TEST_F(FensterTest, AbschaltenGibtDenFokusWeiterWieTab)
 {
     oberflaeche::Zeigen(form->Window());
-    const auto fokus = [](TControl& control) { return control.Widget().has_focus(); };
+    const auto fokus = [](TControl& control) { return gtk_widget_has_focus(control.Widget()); };
 
     oberflaeche::Klicken(form->BitBtnStart.Widget());
     oberflaeche::Klicken(form->ButtonAbbruch.Widget());
     ASSERT_FALSE(form->ButtonAbbruch.Enabled());
     EXPECT_TRUE(fokus(form->CheckBoxMitRechten));
-    oberflaeche::Taste(GDK_Tab);
+    oberflaeche::Taste(GDK_KEY_Tab);
     EXPECT_TRUE(fokus(form->ButtonDialogPfadsuche));
 
     oberflaeche::Klicken(form->BitBtnStart.Widget());
     oberflaeche::Fokussieren(form->EditSuchDatei.Widget());
-    oberflaeche::Taste(GDK_Tab);
+    oberflaeche::Taste(GDK_KEY_Tab);
     ASSERT_TRUE(fokus(form->ButtonAbbruch));
-    oberflaeche::Taste(GDK_space);
-    EXPECT_EQ(form->StatusBar.Text(), "Ende / Abbruch angefordert.");
+    oberflaeche::Taste(GDK_KEY_space);
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Abbruch);
     EXPECT_TRUE(fokus(form->CheckBoxMitRechten));
-    oberflaeche::Taste(GDK_Tab, GDK_SHIFT_MASK);
+    oberflaeche::Taste(GDK_KEY_Tab, GDK_SHIFT_MASK);
     EXPECT_TRUE(fokus(form->EditSuchDatei)) << "back past the disabled button";
 }
 
@@ -132,23 +130,22 @@ TEST_F(FensterTest, FehlerAusEinemHandlerZeigtDieFehlerbox)
         {"Schon mit Punkt.", "Schon mit Punkt."},
         {"", "."},
     };
-    for (const auto& [meldung, gezeigt] : meldungen) {
+    for (const auto& [text, gezeigt] : meldungen) {
         oberflaeche::Dialog box;
         oberflaeche::Beantworten("OK", &box);
         bool weiter = false;
-        Application.Dispatch([&, meldung = meldung] {
-            throw EProcess(meldung);
+        Application.Dispatch([&, text = text] {
+            throw EProcess(text);
             weiter = true;
         });
         EXPECT_FALSE(weiter) << "the rest of the handler is skipped";
         EXPECT_EQ(box.titel, "spurlix");
-        EXPECT_EQ(box.text, std::string(gezeigt) +
-                                "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
-        EXPECT_EQ(box.typ, Gtk::MESSAGE_ERROR);
+        EXPECT_EQ(box.text, gezeigt + meldung::FehlerboxZusatz);
+        EXPECT_EQ(box.typ, GTK_MESSAGE_ERROR);
         EXPECT_THAT(box.knoepfe, testing::UnorderedElementsAre("OK", "Abort"));
         EXPECT_TRUE(box.modal);
     }
-    EXPECT_TRUE(form->Window().get_visible()) << "the program goes on";
+    EXPECT_TRUE(gtk_widget_get_visible(GTK_WIDGET(form->Window()))) << "the program goes on";
 }
 
 TEST_F(FensterTest, AbortInDerFehlerboxEndetMitStatusNull)
@@ -163,5 +160,77 @@ TEST_F(FensterTest, AbortInDerFehlerboxEndetMitStatusNull)
         },
         testing::ExitedWithCode(0), "");
 }
+
+// ------------------------------------------------- layout and handlers
+
+// A window with one button, of a layout and a table of handler methods of
+// the test's own; the creation handler is called "Erzeugt".
+class Probefenster : public TForm {
+public:
+    static inline std::string Layout;
+    static inline Woerter Methoden;
+    static inline Woerter Gerufen;
+
+    Probefenster() : TForm(Layout, "Fenster", "Erzeugt"), Knopf(*this, "Knopf") {}
+
+    TButton Knopf;
+
+protected:
+    TNotifyEvent Method(const std::string& name) override
+    {
+        for (const std::string& methode : Methoden)
+            if (methode == name)
+                return [name](TObject*) { Gerufen.push_back(name); };
+        return {};
+    }
+    std::vector<std::string> MethodNames() const override { return Methoden; }
+};
+
+struct Verdrahtung {
+    const char* name;
+    const char* signal;   // the button's <signal> line, if any
+    Woerter methoden;      // the window's table of methods
+    const char* fehler;    // what start-up finds wrong, if anything
+};
+
+const Verdrahtung Verdrahtungen[] = {
+    {"Passend", R"(<signal name="clicked" handler="KnopfClick"/>)", {"KnopfClick", "Erzeugt"}, nullptr},
+    {"SignalZeileFehlt", "", {"KnopfClick", "Erzeugt"}, "no event calls the method KnopfClick"},
+    {"MethodeFehlt", R"(<signal name="clicked" handler="KnopfClick"/>)", {"Erzeugt"}, "no method KnopfClick"},
+    {"ErzeugungFehlt", R"(<signal name="clicked" handler="KnopfClick"/>)", {"KnopfClick"},
+     "no method Erzeugt for the window's creation"},
+    {"FalschesEreignis", R"(<signal name="enter" handler="KnopfClick"/>)", {"KnopfClick", "Erzeugt"},
+     "Knopf has no event for the signal enter"},
+};
+
+class VerdrahtungTest : public testing::TestWithParam<Verdrahtung> {};
+
+TEST_P(VerdrahtungTest, LayoutUndMethodenPassenInBeideRichtungen)
+{
+    const Verdrahtung& fall = GetParam();
+    Probefenster::Layout = std::string(R"(<interface><object class="GtkWindow" id="Fenster"><child>)"
+                                       R"(<object class="GtkButton" id="Knopf">)") +
+                           fall.signal + "</object></child></object></interface>";
+    Probefenster::Methoden = fall.methoden;
+    Probefenster::Gerufen.clear();
+    Probefenster* fenster = nullptr;
+    if (!fall.fehler) {
+        Application.CreateForm(fenster);
+        EXPECT_EQ(Probefenster::Gerufen, Woerter{"Erzeugt"}) << "the creation handler ran";
+        gtk_button_clicked(GTK_BUTTON(fenster->Knopf.Widget()));
+        EXPECT_EQ(Probefenster::Gerufen, (Woerter{"Erzeugt", "KnopfClick"}));
+    } else {
+        try {
+            Application.CreateForm(fenster);
+            ADD_FAILURE() << "the window was built";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.what(), "The window layout cannot be wired: " + std::string(fall.fehler));
+        }
+        EXPECT_TRUE(Probefenster::Gerufen.empty()) << "no handler ran";
+    }
+    Application.ReleaseMainForm();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, VerdrahtungTest, testing::ValuesIn(Verdrahtungen), hilfen::NachName);
 
 }  // namespace

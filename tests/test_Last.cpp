@@ -2,8 +2,6 @@
 // up, and the window must still answer afterwards.
 #include "Fenster.h"
 
-#include <gtkmm/window.h>
-
 #if defined(__SANITIZE_ADDRESS__)
 // From the sanitizer runtime (GCC ships no header for it).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -50,7 +48,7 @@ protected:
         // the cache by itself later; half a KiB kept per round would show.
         EXPECT_LT(Speicher() - speicher_, 256 * 1024) << "bytes more than after the first round";
         oberflaeche::Tippen(form->EditSuchDatei.Widget(), "x");
-        EXPECT_EQ(form->StatusBar.Text(), "Suchdatei geändert.") << "the window still answers";
+        EXPECT_EQ(form->StatusBar.Text(), meldung::Suchdatei) << "the window still answers";
     }
 
 private:
@@ -63,9 +61,9 @@ TEST_F(LastTest, StartUndAbbruchImWechsel)
     Vorlauf();
     for (int runde = 0; runde < Runden; ++runde) {
         Klicken(form->BitBtnStart.Widget());
-        ASSERT_EQ(form->StatusBar.Text(), Suchmeldung) << "round " << runde;
+        ASSERT_EQ(form->StatusBar.Text(), meldung::Suche) << "round " << runde;
         Klicken(form->ButtonAbbruch.Widget());
-        ASSERT_EQ(form->StatusBar.Text(), "Ende / Abbruch angefordert.") << "round " << runde;
+        ASSERT_EQ(form->StatusBar.Text(), meldung::Abbruch) << "round " << runde;
     }
     EXPECT_EQ(terminal.Aufrufe() > 0, true);
     Nachher(0);
@@ -77,7 +75,7 @@ TEST_F(LastTest, TerminalsDieVonSelbstEnden)
     Vorlauf();
     for (int runde = 0; runde < Runden; ++runde) {
         Klicken(form->BitBtnStart.Widget());
-        ASSERT_EQ(form->StatusBar.Text(), Suchmeldung) << "round " << runde;
+        ASSERT_EQ(form->StatusBar.Text(), meldung::Suche) << "round " << runde;
         // The next start finds this terminal ended and collects it.
         const pid_t pid = form->Process.ProcessID();
         ASSERT_TRUE(oberflaeche::WartenBis([&] { return hilfen::ProzessZustand(pid) == 'Z'; })) << "round " << runde;

@@ -1,52 +1,41 @@
 // The main window as it is laid out: places and sizes read from the real
 // widgets, colours from a picture of the screen, the keyboard focus moved
-// by real key presses.
+// by real key presses. The same table for GTK 2 and GTK 3; where the two
+// legitimately differ, the test says so with JeToolkit.
 #include "Fenster.h"
 #include "Ressourcen.h"
 
-#include <gmock/gmock.h>
-#include <gdkmm/pixbuf.h>
-#include <gtkmm/builder.h>
-#include <gtkmm/button.h>
-#include <gtkmm/checkbutton.h>
-#include <gtkmm/clipboard.h>
-#include <gtkmm/entry.h>
-#include <gtkmm/label.h>
-#include <gtkmm/settings.h>
-#include <gtkmm/statusbar.h>
-#include <gtkmm/textview.h>
-#include <gtkmm/window.h>
-#include <gdk/gdkkeysyms.h>
 #include <gdk/gdkx.h>
+#include <gmock/gmock.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
-#include <memory>
 #include <set>
 #include <sstream>
 
 namespace {
 
 using oberflaeche::Ereignisse;
+using oberflaeche::JeToolkit;
 using oberflaeche::Taste;
 using Woerter = std::vector<std::string>;
 
-Gtk::Widget& Steuerelement(TForm& form, const char* name)
+GtkWidget* Steuerelement(TForm& form, const char* name)
 {
-    Gtk::Widget* widget = nullptr;
-    form.Builder()->get_widget(name, widget);
-    if (!widget)
+    GObject* objekt = gtk_builder_get_object(form.Builder(), name);
+    if (!objekt || !GTK_IS_WIDGET(objekt))
         throw std::runtime_error(std::string("no widget ") + name);
-    return *widget;
+    return GTK_WIDGET(objekt);
 }
 
-std::string Name(const Gtk::Widget* widget)
+std::string Name(GtkWidget* widget)
 {
-    const char* name = widget ? gtk_buildable_get_name(GTK_BUILDABLE(widget->gobj())) : nullptr;
+    const char* name = widget ? gtk_buildable_get_name(GTK_BUILDABLE(widget)) : nullptr;
     return name ? name : "(keiner)";
 }
 
@@ -54,6 +43,10 @@ std::string Name(const Gtk::Widget* widget)
 struct Rechteck {
     int x, y, breite, hoehe;
     bool operator==(const Rechteck&) const = default;
+    bool Ueberschneidet(const Rechteck& r) const
+    {
+        return x < r.x + r.breite && r.x < x + breite && y < r.y + r.hoehe && r.y < y + hoehe;
+    }
 };
 
 void PrintTo(const Rechteck& r, std::ostream* aus)
@@ -61,40 +54,72 @@ void PrintTo(const Rechteck& r, std::ostream* aus)
     *aus << r.x << ", " << r.y << ", " << r.breite << " x " << r.hoehe;
 }
 
-Rechteck Lage(Gtk::Widget& widget, Gtk::Widget& bezug)
+GtkAllocation Bereich(GtkWidget* widget)
+{
+    GtkAllocation bereich;
+    gtk_widget_get_allocation(widget, &bereich);
+    return bereich;
+}
+
+Rechteck Lage(GtkWidget* widget, GtkWidget* bezug)
 {
     int x = 0;
     int y = 0;
-    widget.translate_coordinates(bezug, 0, 0, x, y);
-    return {x, y, widget.get_allocation().get_width(), widget.get_allocation().get_height()};
+    gtk_widget_translate_coordinates(widget, bezug, 0, 0, &x, &y);
+    const GtkAllocation bereich = Bereich(widget);
+    return {x, y, bereich.width, bereich.height};
+}
+
+// The size a widget asks for: what a GtkFixed or GtkLayout gives it.
+GtkRequisition Anforderung(GtkWidget* widget)
+{
+    GtkRequisition anforderung{};
+#if GTK_CHECK_VERSION(3, 0, 0)
+    gtk_widget_get_preferred_size(widget, &anforderung, nullptr);
+#else
+    gtk_widget_size_request(widget, &anforderung);
+#endif
+    return anforderung;
+}
+
+GtkWidget* Fenster(TForm& form)
+{
+    return GTK_WIDGET(form.Window());
 }
 
 // Every widget under `wurzel`, `wurzel` included.
-void Alle(Gtk::Widget& wurzel, const std::function<void(Gtk::Widget&)>& tun)
+void Alle(GtkWidget* wurzel, const std::function<void(GtkWidget*)>& tun)
 {
     tun(wurzel);
-    if (auto* behaelter = dynamic_cast<Gtk::Container*>(&wurzel))
-        for (Gtk::Widget* kind : behaelter->get_children())
-            Alle(*kind, tun);
+    if (!GTK_IS_CONTAINER(wurzel))
+        return;
+    GList* kinder = gtk_container_get_children(GTK_CONTAINER(wurzel));
+    for (GList* kind = kinder; kind; kind = kind->next)
+        Alle(GTK_WIDGET(kind->data), tun);
+    g_list_free(kinder);
 }
 
 // What the window shows on the screen right now.
-Glib::RefPtr<Gdk::Pixbuf> Bildschirmfoto(Gtk::Window& fenster)
+GRef<GdkPixbuf> Bildschirmfoto(GtkWidget* fenster)
 {
-    gdk_window_process_all_updates();
-    Ereignisse();
+    oberflaeche::Zeichnen(fenster);
     XSync(gdk_x11_get_default_xdisplay(), False);
-    int breite = 0;
-    int hoehe = 0;
-    fenster.get_window()->get_size(breite, hoehe);
-    return Glib::wrap(
-        gdk_pixbuf_get_from_drawable(nullptr, fenster.get_window()->gobj(), nullptr, 0, 0, 0, 0, breite, hoehe));
+    GdkWindow* flaeche = gtk_widget_get_window(fenster);
+    const int breite = gdk_window_get_width(flaeche);
+    const int hoehe = gdk_window_get_height(flaeche);
+#if GTK_CHECK_VERSION(3, 0, 0)
+    return GRef<GdkPixbuf>::Uebernehmen(gdk_pixbuf_get_from_window(flaeche, 0, 0, breite, hoehe));
+#else
+    return GRef<GdkPixbuf>::Uebernehmen(
+        gdk_pixbuf_get_from_drawable(nullptr, flaeche, nullptr, 0, 0, 0, 0, breite, hoehe));
+#endif
 }
 
 // The colour at `x`, `y` as 0xRRGGBB.
-unsigned Farbe(const Glib::RefPtr<Gdk::Pixbuf>& bild, int x, int y)
+unsigned Farbe(GdkPixbuf* bild, int x, int y)
 {
-    const guint8* p = bild->get_pixels() + y * bild->get_rowstride() + x * bild->get_n_channels();
+    const guint8* p = gdk_pixbuf_get_pixels(bild) + y * gdk_pixbuf_get_rowstride(bild) +
+                      x * gdk_pixbuf_get_n_channels(bild);
     return unsigned(p[0]) << 16 | unsigned(p[1]) << 8 | p[2];
 }
 
@@ -131,18 +156,23 @@ const Platz Plaetze[] = {
     {"ButtonAbbruch", {648, 400, 112, 25}},
 };
 
+GtkWidget* Statuspanel(TForm& form)
+{
+    return gtk_widget_get_parent(gtk_statusbar_get_message_area(GTK_STATUSBAR(Steuerelement(form, "StatusBar"))));
+}
+
 // Every control where it is designed, on the panel that lies where it is
 // designed; `fenster` is the window's client area.
 void PruefePlaetze(TForm& form, const Rechteck& fenster)
 {
-    Gtk::Widget& panel = Steuerelement(form, "PanelComputer");
-    EXPECT_EQ(Lage(panel, form.Window()), (Rechteck{18, 8, 776, 440}));
+    GtkWidget* panel = Steuerelement(form, "PanelComputer");
+    EXPECT_EQ(Lage(panel, Fenster(form)), (Rechteck{18, 8, 776, 440}));
     for (const Platz& platz : Plaetze) {
-        Gtk::Widget& control = Steuerelement(form, platz.name);
+        GtkWidget* control = Steuerelement(form, platz.name);
         const Rechteck lage = Lage(control, panel);
         Rechteck erwartet = platz.rechteck;
         if (erwartet.hoehe == 0) {
-            erwartet.hoehe = control.size_request().height;
+            erwartet.hoehe = Anforderung(control).height;
             EXPECT_GE(erwartet.hoehe, 13) << platz.name << ": at least as high as the font";
         }
         EXPECT_EQ(lage, erwartet) << platz.name;
@@ -150,11 +180,10 @@ void PruefePlaetze(TForm& form, const Rechteck& fenster)
 
     // The status bar lies along the bottom edge, across the full width,
     // with its one panel 800 wide.
-    auto& bar = static_cast<Gtk::Statusbar&>(Steuerelement(form, "StatusBar"));
-    const int hoehe = bar.size_request().height;
-    EXPECT_EQ(Lage(bar, form.Window()), (Rechteck{0, fenster.hoehe - hoehe, fenster.breite, hoehe}));
-    Gtk::Widget& statuspanel = *bar.get_message_area()->get_parent();
-    EXPECT_EQ(Lage(statuspanel, bar), (Rechteck{0, 0, 800, hoehe}));
+    GtkWidget* bar = Steuerelement(form, "StatusBar");
+    const int hoehe = Anforderung(bar).height;
+    EXPECT_EQ(Lage(bar, Fenster(form)), (Rechteck{0, fenster.hoehe - hoehe, fenster.breite, hoehe}));
+    EXPECT_EQ(Lage(Statuspanel(form), bar), (Rechteck{0, 0, 800, hoehe}));
 }
 
 TEST_F(FensterTest, JedesSteuerelementLiegtWoEntworfen)
@@ -162,7 +191,7 @@ TEST_F(FensterTest, JedesSteuerelementLiegtWoEntworfen)
     oberflaeche::Zeigen(form->Window());
     int breite = 0;
     int hoehe = 0;
-    form->Window().get_size(breite, hoehe);
+    gtk_window_get_size(form->Window(), &breite, &hoehe);
     EXPECT_EQ(breite, 810);
     EXPECT_EQ(hoehe, 479);
     PruefePlaetze(*form, {0, 0, 810, 479});
@@ -170,66 +199,127 @@ TEST_F(FensterTest, JedesSteuerelementLiegtWoEntworfen)
     // Centred on the screen; there is no window manager to add a frame.
     int x = 0;
     int y = 0;
-    form->Window().get_window()->get_origin(x, y);
-    const Glib::RefPtr<Gdk::Screen> bildschirm = form->Window().get_screen();
-    EXPECT_EQ(x, (bildschirm->get_width() - 810) / 2);
-    EXPECT_EQ(y, (bildschirm->get_height() - 479) / 2);
+    gdk_window_get_origin(gtk_widget_get_window(Fenster(*form)), &x, &y);
+    Display* anzeige = gdk_x11_get_default_xdisplay();
+    EXPECT_EQ(x, (DisplayWidth(anzeige, DefaultScreen(anzeige)) - 810) / 2);
+    EXPECT_EQ(y, (DisplayHeight(anzeige, DefaultScreen(anzeige)) - 479) / 2);
 
-    auto& bar = static_cast<Gtk::Statusbar&>(Steuerelement(*form, "StatusBar"));
-    EXPECT_TRUE(bar.get_has_resize_grip());
+    // GTK 2 gives the status bar a resize grip; GTK 3 has none, the window
+    // manager's frame serves instead.
+    GtkWidget* bar = Steuerelement(*form, "StatusBar");
+#if !GTK_CHECK_VERSION(3, 0, 0)
+    EXPECT_TRUE(gtk_statusbar_get_has_resize_grip(GTK_STATUSBAR(bar)));
     GtkShadowType bevel = GTK_SHADOW_NONE;
-    gtk_widget_style_get(GTK_WIDGET(bar.gobj()), "shadow-type", &bevel, nullptr);
+    gtk_widget_style_get(bar, "shadow-type", &bevel, nullptr);
     EXPECT_EQ(bevel, GTK_SHADOW_IN) << "a lowered bevel";
-    const std::vector<Gtk::Widget*> meldung = static_cast<Gtk::Container*>(bar.get_message_area())->get_children();
-    ASSERT_EQ(meldung.size(), 1u);
-    float xalign = 1;
-    float yalign = 0;
-    static_cast<Gtk::Misc&>(*meldung.front()).get_alignment(xalign, yalign);
-    EXPECT_EQ(xalign, 0) << "left-aligned text";
+#endif
+    // The text begins at the left of its panel.
+    GList* meldung = gtk_container_get_children(GTK_CONTAINER(gtk_statusbar_get_message_area(GTK_STATUSBAR(bar))));
+    ASSERT_EQ(g_list_length(meldung), 1u);
+    ASSERT_TRUE(GTK_IS_LABEL(meldung->data));
+    int textX = 0;
+    gtk_label_get_layout_offsets(GTK_LABEL(meldung->data), &textX, nullptr);
+    g_list_free(meldung);
+    EXPECT_LE(textX - Bereich(Statuspanel(*form)).x, 4) << "left-aligned text";
+}
+
+TEST_F(FensterTest, NichtsUeberdecktNichtsUndNichtsIstAbgeschnitten)
+{
+    oberflaeche::Zeigen(form->Window());
+    GtkWidget* panel = Steuerelement(*form, "PanelComputer");
+    for (const Platz& a : Plaetze) {
+        const Rechteck lage = Lage(Steuerelement(*form, a.name), panel);
+        EXPECT_TRUE(lage.x >= 0 && lage.y >= 0 && lage.x + lage.breite <= 776 && lage.y + lage.hoehe <= 440)
+            << a.name << " lies on the panel";
+        for (const Platz& b : Plaetze) {
+            if (&b <= &a)
+                continue;
+            // As designed, the first check box's caption with its trailing
+            // blanks reaches 3 pixels under the help text.
+            if (std::string(a.name) == "CheckBoxSchreibung" && std::string(b.name) == "MemoAnleitung")
+                continue;
+            EXPECT_FALSE(lage.Ueberschneidet(Lage(Steuerelement(*form, b.name), panel))) << a.name << " and " << b.name;
+        }
+    }
+    // Every text has the room it asks for, inside its control.
+    Alle(panel, [&](GtkWidget* widget) {
+        if (!GTK_IS_LABEL(widget))
+            return;
+        GtkWidget* control = widget;
+        while (!gtk_buildable_get_name(GTK_BUILDABLE(control)) && gtk_widget_get_parent(control))
+            control = gtk_widget_get_parent(control);
+        const std::string name = Name(control) + " (" + gtk_label_get_text(GTK_LABEL(widget)) + ")";
+        const GtkRequisition anforderung = Anforderung(widget);
+        const Rechteck lage = Lage(widget, control);
+        const Rechteck rahmen = Lage(control, control);
+        EXPECT_GE(lage.breite, anforderung.width) << name;
+        EXPECT_GE(lage.hoehe, anforderung.height) << name;
+        EXPECT_TRUE(lage.x >= 0 && lage.y >= 0 && lage.x + lage.breite <= rahmen.breite &&
+                    lage.y + lage.hoehe <= rahmen.hoehe)
+            << name << " at " << testing::PrintToString(lage) << " in " << testing::PrintToString(rahmen);
+    });
 }
 
 TEST_F(FensterTest, GroesseAendernBewegtNurDieStatuszeile)
 {
     oberflaeche::Zeigen(form->Window());
-    // The window manager gets no minimum and no maximum size.
+    // GTK 2 gives the window manager no minimum and no maximum size. GTK 3
+    // always names a minimum, the least its contents need: here no more
+    // than the status bar's height, so that the user can shrink the window
+    // as far as on GTK 2.
     XSizeHints hinweise{};
     long gesetzt = 0;
-    ASSERT_TRUE(XGetWMNormalHints(gdk_x11_get_default_xdisplay(), GDK_WINDOW_XID(form->Window().get_window()->gobj()),
-                                  &hinweise, &gesetzt));
-    EXPECT_EQ(hinweise.flags & (PMinSize | PMaxSize), 0);
+    ASSERT_TRUE(XGetWMNormalHints(gdk_x11_get_default_xdisplay(), oberflaeche::XFensterVon(Fenster(*form)), &hinweise,
+                                  &gesetzt));
+    EXPECT_EQ(hinweise.flags & PMaxSize, 0);
+    if (oberflaeche::Toolkit == 2) {
+        EXPECT_EQ(hinweise.flags & PMinSize, 0);
+    } else if (hinweise.flags & PMinSize) {
+        EXPECT_LE(hinweise.min_width, 50);
+        EXPECT_LE(hinweise.min_height, Anforderung(Steuerelement(*form, "StatusBar")).height);
+    }
 
     for (const auto& [breite, hoehe] : {std::pair{1000, 700}, {300, 200}, {810, 479}}) {
         SCOPED_TRACE(std::to_string(breite) + " x " + std::to_string(hoehe));
-        form->Window().resize(breite, hoehe);
+        gtk_window_resize(form->Window(), breite, hoehe);
         ASSERT_TRUE(oberflaeche::WartenBis([&] {
-            const Gtk::Allocation bereich = form->Window().get_allocation();
-            return bereich.get_width() == breite && bereich.get_height() == hoehe;
+            const GtkAllocation bereich = Bereich(Fenster(*form));
+            return bereich.width == breite && bereich.height == hoehe;
         }));
         Ereignisse();
         PruefePlaetze(*form, {0, 0, breite, hoehe});
         // A new status message does not bring the old size back.
         form->StatusBar.SetText(std::to_string(breite));
         Ereignisse();
-        EXPECT_EQ(form->Window().get_allocation().get_width(), breite);
+        EXPECT_EQ(Bereich(Fenster(*form)).width, breite);
     }
 
-    Alle(form->Window(), [](Gtk::Widget& widget) {
-        EXPECT_FALSE(GTK_IS_SCROLLBAR(widget.gobj()) || GTK_IS_SCROLLED_WINDOW(widget.gobj()))
-            << Name(&widget) << ": no scroll bars";
+    Alle(Fenster(*form), [](GtkWidget* widget) {
+        EXPECT_FALSE(GTK_IS_SCROLLBAR(widget) || GTK_IS_SCROLLED_WINDOW(widget)) << Name(widget) << ": no scroll bars";
     });
+}
+
+bool UnterDemZeiger(GtkWidget* widget)
+{
+#if GTK_CHECK_VERSION(3, 0, 0)
+    return gtk_widget_get_state_flags(widget) & GTK_STATE_FLAG_PRELIGHT;
+#else
+    return gtk_widget_get_state(widget) == GTK_STATE_PRELIGHT;
+#endif
 }
 
 TEST_F(FensterTest, FarbenAufDemBildschirm)
 {
     oberflaeche::Zeigen(form->Window());
-    auto& box = static_cast<Gtk::CheckButton&>(Steuerelement(*form, "CheckBoxAdministrator"));
+    GtkWidget* box = Steuerelement(*form, "CheckBoxAdministrator");
     // Under the pointer a check box shows the panel's colour, too.
-    oberflaeche::ZeigerBei(box, box.get_allocation().get_width() - 2, box.get_allocation().get_height() / 2);
-    ASSERT_TRUE(oberflaeche::WartenBis([&] { return box.get_state() == Gtk::STATE_PRELIGHT; }));
-    const Glib::RefPtr<Gdk::Pixbuf> bild = Bildschirmfoto(form->Window());
+    oberflaeche::ZeigerBei(box, Bereich(box).width - 2, Bereich(box).height / 2);
+    ASSERT_TRUE(oberflaeche::WartenBis([&] { return UnterDemZeiger(box); }));
+    const GRef<GdkPixbuf> foto = Bildschirmfoto(Fenster(*form));
+    GdkPixbuf* bild = foto.get();
     auto amPanel = [&](int x, int y) { return Farbe(bild, 18 + x, 8 + y); };
     auto imControl = [&](const char* name, int x, int y) {
-        const Rechteck lage = Lage(Steuerelement(*form, name), form->Window());
+        const Rechteck lage = Lage(Steuerelement(*form, name), Fenster(*form));
         return Farbe(bild, lage.x + x, lage.y + y);
     };
 
@@ -240,7 +330,7 @@ TEST_F(FensterTest, FarbenAufDemBildschirm)
     for (const char* name : {"LabelSuchDatei", "LabelSuchpfad", "LabelBefehlFIND"})
         EXPECT_EQ(imControl(name, 0, 0), Gruen) << name << " paints no background";
     for (const char* name : {"CheckBoxSchreibung", "CheckBoxMitRechten", "CheckBoxAdministrator"})
-        EXPECT_EQ(imControl(name, Steuerelement(*form, name).get_allocation().get_width() - 2, 2), Gruen) << name;
+        EXPECT_EQ(imControl(name, Bereich(Steuerelement(*form, name)).width - 2, 2), Gruen) << name;
 
     // Cream in the help text, below its last line.
     EXPECT_EQ(imControl("MemoAnleitung", 300, 318), Creme);
@@ -259,37 +349,75 @@ TEST_F(FensterTest, FarbenAufDemBildschirm)
     EXPECT_EQ(amPanel(1, 1), Gruen);
     EXPECT_EQ(amPanel(774, 438), Gruen);
     EXPECT_NE(Farbe(bild, 17, 100), Gruen) << "nothing of the panel outside it";
+
+    // The status bar's panel: a lowered bevel, dark at the top and left,
+    // light at the bottom and right.
+    const Rechteck status = Lage(Statuspanel(*form), Fenster(*form));
+    auto imStatus = [&](int x, int y) { return Helligkeit(Farbe(bild, status.x + x, status.y + y)); };
+    EXPECT_LT(imStatus(400, 0), imStatus(400, status.hoehe - 1)) << "top darker than bottom";
+    EXPECT_LT(imStatus(0, status.hoehe / 2), imStatus(799, status.hoehe / 2)) << "left darker than right";
+}
+
+// The font as the toolkit's style gives it to `widget`; owned by the caller.
+PangoFontDescription* Schrift(GtkWidget* widget)
+{
+#if GTK_CHECK_VERSION(3, 0, 0)
+    PangoFontDescription* schrift = nullptr;
+    GtkStyleContext* stil = gtk_widget_get_style_context(widget);
+    gtk_style_context_get(stil, gtk_style_context_get_state(stil), "font", &schrift, nullptr);
+    return schrift;
+#else
+    return pango_font_description_copy(gtk_widget_get_style(widget)->font_desc);
+#endif
+}
+
+// The size in pixels at which `widget` draws the font `schrift`. GTK 2
+// keeps a size in pixels as such; GTK 3 hands every size to Pango in
+// points at the screen's density.
+double Pixel(GtkWidget* widget, const PangoFontDescription* schrift)
+{
+    const double groesse = double(pango_font_description_get_size(schrift)) / PANGO_SCALE;
+    if (pango_font_description_get_size_is_absolute(schrift))
+        return groesse;
+    return groesse * pango_cairo_context_get_resolution(gtk_widget_get_pango_context(widget)) / 72;
 }
 
 TEST_F(FensterTest, SchriftHatFestePixelgroesse)
 {
     oberflaeche::Zeigen(form->Window());
-    Gtk::Widget& panel = Steuerelement(*form, "PanelComputer");
-    std::map<Gtk::Widget*, Gtk::Requisition> vorher;
-    Alle(panel, [&](Gtk::Widget& widget) {
-        if (&widget == &panel)
+    GtkWidget* panel = Steuerelement(*form, "PanelComputer");
+    std::map<GtkWidget*, GtkRequisition> vorher;
+    Alle(panel, [&](GtkWidget* widget) {
+        if (widget == panel)
             return;
-        const Pango::FontDescription schrift = widget.get_style()->get_font();
-        EXPECT_EQ(schrift.get_family(), "Arial") << Name(&widget);
-        EXPECT_EQ(schrift.get_size(), 13 * PANGO_SCALE) << Name(&widget);
-        EXPECT_TRUE(pango_font_description_get_size_is_absolute(schrift.gobj())) << Name(&widget) << ": pixels";
-        vorher[&widget] = widget.size_request();
+        PangoFontDescription* schrift = Schrift(widget);
+        EXPECT_STREQ(pango_font_description_get_family(schrift), "Arial") << Name(widget);
+        EXPECT_DOUBLE_EQ(Pixel(widget, schrift), 13) << Name(widget);
+        if (oberflaeche::Toolkit == 2) {
+            EXPECT_TRUE(pango_font_description_get_size_is_absolute(schrift)) << Name(widget) << ": pixels";
+        }
+        pango_font_description_free(schrift);
+        vorher[widget] = Anforderung(widget);
     });
 
     // At twice the screen density the status bar's font in points grows;
     // nothing on the panel changes its size.
-    auto& bar = Steuerelement(*form, "StatusBar");
-    const int statuszeile = bar.size_request().height;
-    Gtk::Settings::get_default()->property_gtk_xft_dpi() = 192 * 1024;
-    Ereignisse();
-    EXPECT_GT(bar.size_request().height, statuszeile);
-    Alle(panel, [&](Gtk::Widget& widget) {
-        if (&widget == &panel)
+    GtkWidget* bar = Steuerelement(*form, "StatusBar");
+    const int statuszeile = Anforderung(bar).height;
+    g_object_set(gtk_settings_get_default(), "gtk-xft-dpi", 192 * 1024, nullptr);
+    oberflaeche::Zeichnen(Fenster(*form));
+    EXPECT_GT(Anforderung(bar).height, statuszeile);
+    Alle(panel, [&](GtkWidget* widget) {
+        if (widget == panel)
             return;
-        const Gtk::Requisition jetzt = widget.size_request();
-        EXPECT_EQ(jetzt.width, vorher[&widget].width) << Name(&widget);
-        EXPECT_EQ(jetzt.height, vorher[&widget].height) << Name(&widget);
+        PangoFontDescription* schrift = Schrift(widget);
+        EXPECT_DOUBLE_EQ(Pixel(widget, schrift), 13) << Name(widget);
+        pango_font_description_free(schrift);
+        const GtkRequisition jetzt = Anforderung(widget);
+        EXPECT_EQ(jetzt.width, vorher[widget].width) << Name(widget);
+        EXPECT_EQ(jetzt.height, vorher[widget].height) << Name(widget);
     });
+    g_object_set(gtk_settings_get_default(), "gtk-xft-dpi", 96 * 1024, nullptr);
 }
 
 // ---------------------------------------------------------------- texts
@@ -297,7 +425,9 @@ TEST_F(FensterTest, SchriftHatFestePixelgroesse)
 TEST(Layout, TexteWieEntworfen)
 {
     // The layout as stored, before start-up replaces some texts.
-    const Glib::RefPtr<Gtk::Builder> layout = Gtk::Builder::create_from_string(std::string(ressourcen::Layout));
+    GRef<GtkBuilder> layout = GRef<GtkBuilder>::Uebernehmen(gtk_builder_new());
+    ASSERT_TRUE(
+        gtk_builder_add_from_string(layout.get(), ressourcen::Layout.data(), ressourcen::Layout.size(), nullptr));
     const std::pair<const char*, const char*> texte[] = {
         {"CheckBoxSchreibung", "(-iname) unterscheide nicht zwischen Groß- und Kleinschreibung       "},
         {"CheckBoxMitRechten", "(-ls) gibt die Rechte vor jedem Treffer aus     "},
@@ -316,31 +446,40 @@ TEST(Layout, TexteWieEntworfen)
         {"ButtonAbbruch", "Ende / Abbruch"},
     };
     for (const auto& [name, text] : texte) {
-        Gtk::Widget* widget = nullptr;
-        layout->get_widget(name, widget);
+        GObject* widget = gtk_builder_get_object(layout.get(), name);
         ASSERT_TRUE(widget) << name;
         std::string gezeigt;
-        if (auto* feld = dynamic_cast<Gtk::Entry*>(widget))
-            gezeigt = feld->get_text();
-        else if (auto* knopf = dynamic_cast<Gtk::Button*>(widget))
-            gezeigt = knopf->get_label();
-        else if (auto* label = dynamic_cast<Gtk::Label*>(widget))
-            gezeigt = label->get_label();
+        if (GTK_IS_ENTRY(widget))
+            gezeigt = gtk_entry_get_text(GTK_ENTRY(widget));
+        else if (GTK_IS_BUTTON(widget))
+            gezeigt = gtk_button_get_label(GTK_BUTTON(widget));
+        else if (GTK_IS_LABEL(widget))
+            gezeigt = gtk_label_get_label(GTK_LABEL(widget));
         EXPECT_EQ(gezeigt, text) << name;
     }
 
-    Gtk::Window* fenster = nullptr;
-    layout->get_widget("Formspurlix", fenster);
-    ASSERT_TRUE(fenster);
-    EXPECT_EQ(fenster->get_title(), "spurlix   (V. 0.5)");
-    delete fenster;
+    GObject* fenster = gtk_builder_get_object(layout.get(), "Formspurlix");
+    ASSERT_TRUE(fenster && GTK_IS_WINDOW(fenster));
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(fenster)), "spurlix   (V. 0.5)");
+    gtk_widget_destroy(GTK_WIDGET(fenster));
+}
+
+std::string Text(GtkTextBuffer* puffer)
+{
+    GtkTextIter anfang;
+    GtkTextIter ende;
+    gtk_text_buffer_get_bounds(puffer, &anfang, &ende);
+    gchar* text = gtk_text_buffer_get_text(puffer, &anfang, &ende, TRUE);
+    const std::string ergebnis = text;
+    g_free(text);
+    return ergebnis;
 }
 
 TEST_F(FensterTest, AnleitungHatSiebzehnFesteZeilen)
 {
-    auto& memo = static_cast<Gtk::TextView&>(Steuerelement(*form, "MemoAnleitung"));
+    GtkTextView* memo = GTK_TEXT_VIEW(Steuerelement(*form, "MemoAnleitung"));
     std::vector<std::string> zeilen;
-    std::istringstream text(memo.get_buffer()->get_text().raw());
+    std::istringstream text(Text(gtk_text_view_get_buffer(memo)));
     for (std::string zeile; std::getline(text, zeile);)
         zeilen.push_back(zeile);
     ASSERT_EQ(zeilen.size(), 21u);
@@ -370,50 +509,65 @@ TEST_F(FensterTest, AnleitungHatSiebzehnFesteZeilen)
     EXPECT_NE(zeilen[18], "");
     EXPECT_EQ(zeilen[19], "");
     EXPECT_NE(zeilen[20], "");
-    EXPECT_EQ(memo.get_wrap_mode(), Gtk::WRAP_WORD);
+    EXPECT_EQ(gtk_text_view_get_wrap_mode(memo), GTK_WRAP_WORD);
+}
+
+std::string AusZwischenablage()
+{
+    gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+    const std::string ergebnis = text ? text : "";
+    g_free(text);
+    return ergebnis;
 }
 
 TEST_F(FensterTest, AnleitungLaesstSichLesenUndKopierenAberNichtAendern)
 {
     oberflaeche::Zeigen(form->Window());
-    auto& memo = static_cast<Gtk::TextView&>(Steuerelement(*form, "MemoAnleitung"));
-    const Glib::RefPtr<Gtk::TextBuffer> text = memo.get_buffer();
-    const Glib::ustring vorher = text->get_text();
+    GtkWidget* memo = Steuerelement(*form, "MemoAnleitung");
+    GtkTextBuffer* text = gtk_text_view_get_buffer(GTK_TEXT_VIEW(memo));
+    const std::string vorher = Text(text);
     form->Protokoll.clear();
 
     // A click puts the caret where it lands.
     oberflaeche::KlickenBei(memo, 100, 100);
-    ASSERT_TRUE(memo.has_focus());
-    EXPECT_GT(text->get_insert()->get_iter().get_line(), 0);
-    EXPECT_TRUE(memo.get_cursor_visible());
+    ASSERT_TRUE(gtk_widget_has_focus(memo));
+    GtkTextIter einfuege;
+    gtk_text_buffer_get_iter_at_mark(text, &einfuege, gtk_text_buffer_get_insert(text));
+    EXPECT_GT(gtk_text_iter_get_line(&einfuege), 0);
+    EXPECT_TRUE(gtk_text_view_get_cursor_visible(GTK_TEXT_VIEW(memo)));
 
-    Gtk::Clipboard::get()->set_text("eingefügt");
+    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), "eingefügt", -1);
     oberflaeche::Tippen(memo, "abc 1");
-    for (const unsigned taste : {GDK_Return, GDK_BackSpace, GDK_Delete, GDK_Tab})
+    for (const unsigned taste : {GDK_KEY_Return, GDK_KEY_BackSpace, GDK_KEY_Delete, GDK_KEY_Tab})
         Taste(taste);
-    memo.grab_focus();
-    Taste(GDK_v, GDK_CONTROL_MASK);
-    Taste(GDK_x, GDK_CONTROL_MASK);
-    EXPECT_EQ(text->get_text(), vorher) << "typing changes nothing";
+    gtk_widget_grab_focus(memo);
+    Taste(GDK_KEY_v, GDK_CONTROL_MASK);
+    Taste(GDK_KEY_x, GDK_CONTROL_MASK);
+    EXPECT_EQ(Text(text), vorher) << "typing changes nothing";
 
-    Taste(GDK_a, GDK_CONTROL_MASK);
-    Taste(GDK_c, GDK_CONTROL_MASK);
-    EXPECT_EQ(Gtk::Clipboard::get()->wait_for_text(), vorher) << "selecting and copying work";
+    Taste(GDK_KEY_a, GDK_CONTROL_MASK);
+    Taste(GDK_KEY_c, GDK_CONTROL_MASK);
+    EXPECT_EQ(AusZwischenablage(), vorher) << "selecting and copying work";
     EXPECT_TRUE(form->Protokoll.empty());
-    EXPECT_EQ(form->StatusBar.Text(), Startmeldung);
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Start);
 }
 
 // -------------------------------------------------------------- keyboard
 
+std::string Fokus(TForm& form)
+{
+    return Name(gtk_window_get_focus(form.Window()));
+}
+
 TEST_F(FensterTest, TabFolgtDerEntworfenenReihenfolge)
 {
     oberflaeche::Zeigen(form->Window());
-    EXPECT_EQ(Name(form->Window().get_focus()), "BitBtnStart") << "the first control has the focus at the start";
+    EXPECT_EQ(Fokus(*form), "BitBtnStart") << "the first control has the focus at the start";
 
-    const Woerter reihenfolge = {"BitBtnStart",           "EditBefehl",         "EditSuchpfad",
+    const Woerter reihenfolge = {"BitBtnStart",           "EditBefehl",          "EditSuchpfad",
                                  "ButtonHome",            "ButtonHomeDokumente", "CheckBoxSchreibung",
-                                 "EditSuchDatei",         "ButtonAbbruch",      "CheckBoxMitRechten",
-                                 "ButtonDialogPfadsuche", "MemoAnleitung",      "CheckBoxAdministrator",
+                                 "EditSuchDatei",         "ButtonAbbruch",       "CheckBoxMitRechten",
+                                 "ButtonDialogPfadsuche", "MemoAnleitung",       "CheckBoxAdministrator",
                                  "ButtonDialogGesamtesSystem"};
     for (const bool abbruch : {false, true}) {
         SCOPED_TRACE(abbruch ? "ButtonAbbruch enabled" : "ButtonAbbruch disabled");
@@ -426,10 +580,10 @@ TEST_F(FensterTest, TabFolgtDerEntworfenenReihenfolge)
 
         for (const unsigned richtung : {0u, unsigned(GDK_SHIFT_MASK)}) {
             oberflaeche::Fokussieren(form->BitBtnStart.Widget());
-            Woerter besucht{Name(form->Window().get_focus())};
+            Woerter besucht{Fokus(*form)};
             for (std::size_t i = 1; i < erwartet.size(); ++i) {
-                Taste(GDK_Tab, richtung);
-                besucht.push_back(Name(form->Window().get_focus()));
+                Taste(GDK_KEY_Tab, richtung);
+                besucht.push_back(Fokus(*form));
             }
             EXPECT_EQ(besucht, erwartet) << (richtung ? "Shift+Tab" : "Tab");
             std::reverse(erwartet.begin(), erwartet.end());
@@ -441,20 +595,20 @@ TEST_F(FensterTest, KeinVorgabeknopfUndKeineKuerzel)
 {
     oberflaeche::Zeigen(form->Window());
     form->Protokoll.clear();
-    for (TEdit* feld : {&form->EditSuchDatei, &form->EditSuchpfad, &form->EditBefehl}) {
-        oberflaeche::Fokussieren(feld->Widget());
-        Taste(GDK_Return);
-        Taste(GDK_KP_Enter);
-        Taste(GDK_Escape);
+    for (const Editfeld& feld : Editfelder) {
+        oberflaeche::Fokussieren((form->*feld.feld).Widget());
+        Taste(GDK_KEY_Return);
+        Taste(GDK_KEY_KP_Enter);
+        Taste(GDK_KEY_Escape);
     }
     oberflaeche::Fokussieren(form->EditSuchDatei.Widget());
-    for (unsigned taste = GDK_a; taste <= GDK_z; ++taste)
+    for (unsigned taste = GDK_KEY_a; taste <= GDK_KEY_z; ++taste)
         Taste(taste, GDK_MOD1_MASK);
     EXPECT_TRUE(form->Protokoll.empty()) << testing::PrintToString(form->Protokoll);
     EXPECT_EQ(form->EditSuchDatei.Text(), "...");
     EXPECT_TRUE(form->CheckBoxSchreibung.Checked());
     EXPECT_FALSE(form->CheckBoxAdministrator.Checked());
-    EXPECT_TRUE(form->Window().get_visible());
+    EXPECT_TRUE(gtk_widget_get_visible(Fenster(*form)));
 }
 
 // ------------------------------------------------------------ check boxes
@@ -464,27 +618,27 @@ class LeerzeichenTest : public FensterTest, public testing::WithParamInterface<c
 TEST_P(LeerzeichenTest, KlickInDieLeerzeichenHinterDemTextSchaltetUm)
 {
     oberflaeche::Zeigen(form->Window());
-    auto& box = static_cast<Gtk::CheckButton&>(Steuerelement(*form, GetParam()));
-    auto& text = static_cast<Gtk::Label&>(*box.get_child());
+    GtkWidget* box = Steuerelement(*form, GetParam());
+    GtkLabel* text = GTK_LABEL(gtk_bin_get_child(GTK_BIN(box)));
     // Where the visible text ends and where the caption with its blanks
     // ends, from the left of the check box.
-    Pango::Rectangle tinte;
-    Pango::Rectangle logisch;
-    text.get_layout()->get_pixel_extents(tinte, logisch);
+    PangoRectangle tinte;
+    PangoRectangle logisch;
+    pango_layout_get_pixel_extents(gtk_label_get_layout(text), &tinte, &logisch);
     int layoutX = 0;
     int layoutY = 0;
-    text.get_layout_offsets(layoutX, layoutY);
-    layoutX -= box.get_allocation().get_x();
-    const int textEnde = layoutX + tinte.get_x() + tinte.get_width();
-    const int leerEnde = layoutX + logisch.get_x() + logisch.get_width();
+    gtk_label_get_layout_offsets(text, &layoutX, &layoutY);
+    layoutX -= Bereich(box).x;
+    const int textEnde = layoutX + tinte.x + tinte.width;
+    const int leerEnde = layoutX + logisch.x + logisch.width;
     ASSERT_GT(leerEnde - textEnde, 10) << "the trailing blanks take room";
-    ASSERT_LE(leerEnde, box.get_allocation().get_width());
+    ASSERT_LE(leerEnde, Bereich(box).width);
 
-    const bool vorher = box.get_active();
+    const bool vorher = gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(box));
     form->Protokoll.clear();
     for (const bool erwartet : {!vorher, vorher}) {
-        oberflaeche::KlickenBei(box, (textEnde + leerEnde) / 2, box.get_allocation().get_height() / 2);
-        EXPECT_EQ(box.get_active(), erwartet);
+        oberflaeche::KlickenBei(box, (textEnde + leerEnde) / 2, Bereich(box).height / 2);
+        EXPECT_EQ(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(box)), erwartet);
     }
     EXPECT_EQ(form->Protokoll.size(), 2u * 2) << "the handler ran for each click, with Befehl nested";
 }
@@ -497,20 +651,22 @@ INSTANTIATE_TEST_SUITE_P(Kaestchen, LeerzeichenTest,
 TEST_F(FensterTest, TooltipsSindEingeschaltetAberKeinerErscheint)
 {
     oberflaeche::Zeigen(form->Window());
-    EXPECT_TRUE(form->Window().get_has_tooltip());
-    EXPECT_TRUE(form->CheckBoxAdministrator.Widget().get_has_tooltip());
+    EXPECT_TRUE(gtk_widget_get_has_tooltip(Fenster(*form)));
+    EXPECT_TRUE(gtk_widget_get_has_tooltip(form->CheckBoxAdministrator.Widget()));
 
     // What the toolkit asks before it shows a tip: no widget has one.
     GtkTooltip* tipp = GTK_TOOLTIP(g_object_new(GTK_TYPE_TOOLTIP, nullptr));
     int gefragt = 0;
-    Alle(form->Window(), [&](Gtk::Widget& widget) {
-        EXPECT_EQ(widget.get_tooltip_text(), "") << Name(&widget);
-        if (!widget.get_has_tooltip())
+    Alle(Fenster(*form), [&](GtkWidget* widget) {
+        gchar* tipptext = gtk_widget_get_tooltip_text(widget);
+        EXPECT_EQ(std::string(tipptext ? tipptext : ""), "") << Name(widget);
+        g_free(tipptext);
+        if (!gtk_widget_get_has_tooltip(widget))
             return;
         ++gefragt;
         gboolean zeigen = TRUE;
-        g_signal_emit_by_name(widget.gobj(), "query-tooltip", 5, 5, FALSE, tipp, &zeigen);
-        EXPECT_FALSE(zeigen) << Name(&widget);
+        g_signal_emit_by_name(widget, "query-tooltip", 5, 5, FALSE, tipp, &zeigen);
+        EXPECT_FALSE(zeigen) << Name(widget);
     });
     EXPECT_GE(gefragt, 2);
     g_object_unref(tipp);
@@ -520,37 +676,40 @@ TEST_F(FensterTest, TooltipsSindEingeschaltetAberKeinerErscheint)
 
 TEST_F(FensterTest, SymbolKommtAusDerIcoDatei)
 {
-    const Glib::RefPtr<Gdk::Pixbuf> datei = Gdk::Pixbuf::create_from_file(SPURLIX_QUELLEN "/resources/spurlix.ico");
-    ASSERT_EQ(datei->get_width(), 32);
-    ASSERT_EQ(datei->get_height(), 32);
+    GError* fehler = nullptr;
+    const GRef<GdkPixbuf> datei =
+        GRef<GdkPixbuf>::Uebernehmen(gdk_pixbuf_new_from_file(SPURLIX_QUELLEN "/resources/spurlix.ico", &fehler));
+    ASSERT_TRUE(datei) << fehler->message;
+    ASSERT_EQ(gdk_pixbuf_get_width(datei.get()), 32);
+    ASSERT_EQ(gdk_pixbuf_get_height(datei.get()), 32);
     // 16 colours of the standard palette, none of them transparent.
     const std::set<unsigned> palette = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
                                         0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
                                         0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    const bool alpha = gdk_pixbuf_get_has_alpha(datei.get());
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
-            EXPECT_EQ(palette.count(Farbe(datei, x, y)), 1u) << x << ", " << y;
-            if (datei->get_has_alpha()) {
-                EXPECT_EQ(datei->get_pixels()[y * datei->get_rowstride() + x * 4 + 3], 255);
+            EXPECT_EQ(palette.count(Farbe(datei.get(), x, y)), 1u) << x << ", " << y;
+            if (alpha) {
+                EXPECT_EQ(gdk_pixbuf_get_pixels(datei.get())[y * gdk_pixbuf_get_rowstride(datei.get()) + x * 4 + 3],
+                          255);
             }
         }
 
-    auto gleich = [&](const Glib::RefPtr<Gdk::Pixbuf>& bild) {
-        if (!bild || bild->get_width() != 32 || bild->get_height() != 32)
-            return false;
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x)
-                if (Farbe(bild, x, y) != Farbe(datei, x, y))
-                    return false;
-        return true;
-    };
-    EXPECT_TRUE(gleich(form->Window().get_icon())) << "the window's icon";
-    Application.SetIcon(ressourcen::Symbol);
-    const std::vector<Glib::RefPtr<Gdk::Pixbuf>> standard = Gtk::Window::get_default_icon_list();
-    ASSERT_EQ(standard.size(), 1u);
-    EXPECT_TRUE(gleich(standard.front())) << "the application's icon";
+    // The application's icon, loaded once at the start; the window has
+    // none of its own and shows it.
+    GList* standard = gtk_window_get_default_icon_list();
+    ASSERT_EQ(g_list_length(standard), 1u);
+    GdkPixbuf* symbol = GDK_PIXBUF(standard->data);
+    g_list_free(standard);
+    ASSERT_EQ(gdk_pixbuf_get_width(symbol), 32);
+    ASSERT_EQ(gdk_pixbuf_get_height(symbol), 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ASSERT_EQ(Farbe(symbol, x, y), Farbe(datei.get(), x, y)) << "the application's icon at " << x << ", " << y;
+    EXPECT_EQ(gtk_window_get_icon(form->Window()), nullptr);
 
-    // The window manager is told: 32 x 32 pixels.
+    // The window manager is told: 32 x 32 pixels, those of the file.
     oberflaeche::Zeigen(form->Window());
     Display* anzeige = gdk_x11_get_default_xdisplay();
     Atom typ = 0;
@@ -558,14 +717,18 @@ TEST_F(FensterTest, SymbolKommtAusDerIcoDatei)
     unsigned long anzahl = 0;
     unsigned long rest = 0;
     unsigned char* daten = nullptr;
-    ASSERT_EQ(XGetWindowProperty(anzeige, GDK_WINDOW_XID(form->Window().get_window()->gobj()),
-                                 XInternAtom(anzeige, "_NET_WM_ICON", False), 0, 2, False, XA_CARDINAL, &typ,
+    ASSERT_EQ(XGetWindowProperty(anzeige, oberflaeche::XFensterVon(Fenster(*form)),
+                                 XInternAtom(anzeige, "_NET_WM_ICON", False), 0, 2 + 32 * 32, False, XA_CARDINAL, &typ,
                                  &format, &anzahl, &rest, &daten),
               Success);
-    ASSERT_EQ(anzahl, 2u);
-    const auto* groesse = reinterpret_cast<const unsigned long*>(daten);
-    EXPECT_EQ(groesse[0], 32u);
-    EXPECT_EQ(groesse[1], 32u);
+    ASSERT_EQ(anzahl, 2u + 32 * 32);
+    EXPECT_EQ(rest, 0u) << "one size only";
+    const auto* werte = reinterpret_cast<const unsigned long*>(daten);
+    EXPECT_EQ(werte[0], 32u);
+    EXPECT_EQ(werte[1], 32u);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            EXPECT_EQ(werte[2 + y * 32 + x] & 0xFFFFFFFF, 0xFF000000 | Farbe(datei.get(), x, y)) << x << ", " << y;
     XFree(daten);
 }
 

@@ -2,11 +2,8 @@
 // by real clicks and key presses, with the real GTK file chooser.
 #include "Fenster.h"
 
-#include <gmock/gmock.h>
-#include <gtkmm/filechooserdialog.h>
-#include <gtkmm/window.h>
-#include <gdk/gdkkeysyms.h>
 #include <gdk/gdkx.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,14 +16,6 @@ namespace {
 
 using oberflaeche::Klicken;
 using Woerter = std::vector<std::string>;
-
-const std::string MeldungDokumente =
-    "Suchpfad /home/user/Dokumente eingestellt. Präziser Suchpfad verkürzt Suchzeit!";
-const std::string MeldungHome = "Suchpfad /home/user eingestellt. Beachte längere Laufzeit!";
-const std::string MeldungSystem =
-    "Suchpfad Gesamtes System eingestellt. Beachte längere Laufzeit! Beachte administrative Rechte!";
-const std::string MeldungDialog =
-    "Suchpfad mit Dialog eingestellt. Beachte längere Laufzeit! Beachte administrative Rechte!";
 
 // The command line the window composes with its start options from the
 // path field's text `pfad`, as a path button or the dialog leaves it: the
@@ -60,11 +49,6 @@ struct HomeFall {
     const char* home;
 };
 
-void PrintTo(const HomeFall& fall, std::ostream* aus)
-{
-    *aus << fall.name;
-}
-
 const HomeFall HomeFaelle[] = {
     {"OhneSchraegstrich", {{"HOME", "/home/nutzer"}}, "/home/nutzer/Dokumente/", "/home/nutzer/"},
     {"MitSchraegstrich", {{"HOME", "/home/nutzer/"}}, "/home/nutzer/Dokumente/", "/home/nutzer/"},
@@ -88,9 +72,9 @@ TEST_P(HomeTest, KnoepfeSetzenPfadBefehlUndMeldung)
     BRAUCHT_PRIVATES_TMP();
     const HomeFall& fall = GetParam();
     std::string erwartet;
-    for (const auto& [pfad, meldung] : {std::pair{std::string(fall.dokumente), MeldungDokumente},
-                                        std::pair{std::string(fall.home), MeldungHome},
-                                        std::pair{std::string("/"), MeldungSystem}})
+    for (const auto& [pfad, meldung] : {std::pair{std::string(fall.dokumente), meldung::Dokumente},
+                                        std::pair{std::string(fall.home), meldung::Home},
+                                        std::pair{std::string("/"), meldung::System}})
         erwartet += "[" + pfad + "|" + BefehlFuer(pfad) + "|" + meldung + "]\n";
 
     // The home directory is kept from the first use on, so every
@@ -114,7 +98,7 @@ TEST_P(HomeTest, KnoepfeSetzenPfadBefehlUndMeldung)
 }
 
 INSTANTIATE_TEST_SUITE_P(Umgebungen, HomeTest, testing::ValuesIn(HomeFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         hilfen::NachName);
 
 TEST_F(FensterTest, HomeDirBleibtWieBeimStart)
 {
@@ -138,17 +122,12 @@ struct Knopf {
     const std::string* meldung;
 };
 
-void PrintTo(const Knopf& fall, std::ostream* aus)
-{
-    *aus << fall.name;
-}
-
 const Knopf Knoepfe[] = {
     {"HomeDokumente", &TFormspurlix::ButtonHomeDokumente, "ButtonHomeDokumenteClick", "/home/nutzer/Dokumente/",
-     &MeldungDokumente},
-    {"Home", &TFormspurlix::ButtonHome, "ButtonHomeClick", "/home/nutzer/", &MeldungHome},
+     &meldung::Dokumente},
+    {"Home", &TFormspurlix::ButtonHome, "ButtonHomeClick", "/home/nutzer/", &meldung::Home},
     {"GesamtesSystem", &TFormspurlix::ButtonDialogGesamtesSystem, "ButtonDialogGesamtesSystemClick", "/",
-     &MeldungSystem},
+     &meldung::System},
 };
 
 class KnopfTest : public FensterTest, public testing::WithParamInterface<Knopf> {};
@@ -183,7 +162,7 @@ TEST_P(KnopfTest, ZweiterDruckRuftKeinenPfadHandlerUndSetztDenBefehlNeu)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pfadknoepfe, KnopfTest, testing::ValuesIn(Knoepfe),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         hilfen::NachName);
 
 // -------------------------------------------------------- the folder dialog
 
@@ -207,24 +186,28 @@ protected:
 
     // Opens the dialog with the button and hands it to `bedienen`; returns
     // when the dialog has been answered and the handler has finished.
-    void Oeffnen(std::function<void(Gtk::FileChooserDialog&)> bedienen)
+    void Oeffnen(std::function<void(GtkDialog*)> bedienen)
     {
         bool bedient = false;
-        oberflaeche::Dateiwahl([&](Gtk::FileChooserDialog& dialog) {
+        oberflaeche::Dateiwahl([&](GtkDialog* dialog) {
             bool beantwortet = false;
-            dialog.signal_response().connect([&](int) { beantwortet = true; });
+            const gulong kennung = g_signal_connect_swapped(
+                dialog, "response", G_CALLBACK(+[](bool* b) { *b = true; }), &beantwortet);
             bedienen(dialog);
             bedient = true;
             // Left open, it would hold the test until its time is up.
             if (!oberflaeche::WartenBis([&] { return beantwortet; })) {
                 ADD_FAILURE() << "the dialog did not end";
-                dialog.response(Gtk::RESPONSE_DELETE_EVENT);
+                gtk_dialog_response(dialog, GTK_RESPONSE_DELETE_EVENT);
             }
+            g_signal_handler_disconnect(dialog, kennung);
         });
         Klicken(form->ButtonDialogPfadsuche.Widget());
         ASSERT_TRUE(bedient) << "no folder dialog opened";
-        for (Gtk::Window* fenster : Gtk::Window::list_toplevels())
-            EXPECT_EQ(dynamic_cast<Gtk::FileChooserDialog*>(fenster), nullptr) << "the dialog outlives its use";
+        GList* fenster = gtk_window_list_toplevels();
+        for (GList* f = fenster; f; f = f->next)
+            EXPECT_FALSE(GTK_IS_FILE_CHOOSER_DIALOG(f->data)) << "the dialog outlives its use";
+        g_list_free(fenster);
     }
 
     const std::string Home = "/home/nutzer";
@@ -232,13 +215,11 @@ protected:
 
 // Waits until the chooser shows the folder `ordner` with `markiert`
 // selected (nothing when empty), and says whether it did.
-testing::AssertionResult Zeigt(Gtk::FileChooserDialog& dialog, const std::string& ordner,
-                               const std::string& markiert)
+testing::AssertionResult Zeigt(GtkDialog* dialog, const std::string& ordner, const std::string& markiert)
 {
-    Gtk::FileChooser& waehler = dialog;
-    const auto markierte = [&] { return oberflaeche::MarkierteTexte(dialog, "GtkFileSystemModel"); };
+    const auto markierte = [&] { return oberflaeche::MarkierteTexte(GTK_WIDGET(dialog), "GtkFileSystemModel"); };
     const bool gezeigt = oberflaeche::WartenBis([&] {
-        if (waehler.get_current_folder() != ordner)
+        if (oberflaeche::Ordner(dialog) != ordner)
             return false;
         const Woerter zeilen = markierte();
         return markiert.empty() ? zeilen.empty()
@@ -249,7 +230,7 @@ testing::AssertionResult Zeigt(Gtk::FileChooserDialog& dialog, const std::string
     std::string zeilen;
     for (const std::string& zeile : markierte())
         zeilen += " '" + zeile + "'";
-    return testing::AssertionFailure() << "the chooser shows " << waehler.get_current_folder()
+    return testing::AssertionFailure() << "the chooser shows " << oberflaeche::Ordner(dialog)
                                        << " with the selected rows" << zeilen;
 }
 
@@ -260,33 +241,41 @@ TEST_F(DialogTest, OeffnetModalMittigAnDerWurzelUndUebernimmtDieWahl)
     // dialog, which opens in the middle of the screen.
     int x = 0;
     int y = 0;
-    form->ButtonHome.Widget().translate_coordinates(form->Window(), 0, 0, x, y);
-    form->Window().move(8 - x, 8 - y);
+    gtk_widget_translate_coordinates(form->ButtonHome.Widget(), GTK_WIDGET(form->Window()), 0, 0, &x, &y);
+    gtk_window_move(form->Window(), 8 - x, 8 - y);
     ASSERT_TRUE(oberflaeche::WartenBis([&] {
         int ox = 0;
         int oy = 0;
-        form->Window().get_window()->get_root_origin(ox, oy);
+        gdk_window_get_root_origin(gtk_widget_get_window(GTK_WIDGET(form->Window())), &ox, &oy);
         return ox == 8 - x && oy == 8 - y;
     }));
     form->Protokoll.clear();
 
-    Oeffnen([&](Gtk::FileChooserDialog& dialog) {
-        Gtk::FileChooser& waehler = dialog;
-        EXPECT_EQ(dialog.get_title(), "Select Directory");
-        EXPECT_EQ(waehler.get_action(), Gtk::FILE_CHOOSER_ACTION_SELECT_FOLDER);
-        EXPECT_FALSE(waehler.get_select_multiple());
+    Oeffnen([&](GtkDialog* dialog) {
+        GtkFileChooser* waehler = GTK_FILE_CHOOSER(dialog);
+        EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(dialog)), "Select Directory");
+        EXPECT_EQ(gtk_file_chooser_get_action(waehler), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER);
+        EXPECT_FALSE(gtk_file_chooser_get_select_multiple(waehler));
+        // GTK 2 has stock buttons; GTK 3, which has none, the toolkit's own
+        // captions.
         Woerter knoepfe;
-        for (Gtk::Widget* kind : dialog.get_action_area()->get_children())
-            if (auto* button = dynamic_cast<Gtk::Button*>(kind))
-                knoepfe.push_back(std::string(button->get_use_stock() ? "stock " : "") + button->get_label());
-        EXPECT_THAT(knoepfe, testing::UnorderedElementsAre("stock gtk-cancel", "stock gtk-open"));
+        for (GtkButton* knopf : oberflaeche::Knoepfe(dialog)) {
+            G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+            const bool lager = gtk_button_get_use_stock(knopf);
+            G_GNUC_END_IGNORE_DEPRECATIONS
+            knoepfe.push_back(std::string(lager ? "stock " : "") + gtk_button_get_label(knopf));
+        }
+        EXPECT_THAT(knoepfe, testing::UnorderedElementsAreArray(oberflaeche::JeToolkit<Woerter>(
+                                 {"stock gtk-cancel", "stock gtk-open"}, {"_Cancel", "_Open"})));
 
         int dx = 0;
         int dy = 0;
-        dialog.get_window()->get_root_origin(dx, dy);
-        const auto bildschirm = dialog.get_screen();
-        EXPECT_NEAR(2 * dx + dialog.get_width(), bildschirm->get_width(), 1) << "centred across";
-        EXPECT_NEAR(2 * dy + dialog.get_height(), bildschirm->get_height(), 1) << "centred down";
+        gdk_window_get_root_origin(gtk_widget_get_window(GTK_WIDGET(dialog)), &dx, &dy);
+        GtkAllocation groesse;
+        gtk_widget_get_allocation(GTK_WIDGET(dialog), &groesse);
+        Display* anzeige = gdk_x11_get_default_xdisplay();
+        EXPECT_NEAR(2 * dx + groesse.width, DisplayWidth(anzeige, DefaultScreen(anzeige)), 1) << "centred across";
+        EXPECT_NEAR(2 * dy + groesse.height, DisplayHeight(anzeige, DefaultScreen(anzeige)), 1) << "centred down";
 
         EXPECT_TRUE(Zeigt(dialog, "/", "")) << "the first use opens at the root";
 
@@ -298,7 +287,7 @@ TEST_F(DialogTest, OeffnetModalMittigAnDerWurzelUndUebernimmtDieWahl)
     });
     EXPECT_EQ(form->EditSuchpfad.Text(), "/home/nutzer/Musik") << "no slash appended";
     EXPECT_EQ(form->EditBefehl.Text(), "find /home/nutzer/Musik -iname ... -ls ");
-    EXPECT_EQ(form->StatusBar.Text(), MeldungDialog);
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Dialog);
     EXPECT_EQ(form->Protokoll,
               (Woerter{"ButtonDialogPfadsucheClick", ">EditSuchpfadChange", ">>EditBefehlChange"}));
 
@@ -311,26 +300,26 @@ TEST_F(DialogTest, NaechsteOeffnungZeigtDieLetzteWahlAuchNachAbbruch)
 {
     ::mkdir("/home/nutzer/Musik", 0755);
     ::mkdir("/home/nutzer/Noten", 0755);
-    Oeffnen([](Gtk::FileChooserDialog& dialog) { oberflaeche::OrtWaehlen(dialog, "/home/nutzer/Musik"); });
+    Oeffnen([](GtkDialog* dialog) { oberflaeche::OrtWaehlen(dialog, "/home/nutzer/Musik"); });
     ASSERT_EQ(form->EditSuchpfad.Text(), "/home/nutzer/Musik");
 
     // Cancel leaves the start position as it was: twice the same.
     for (int mal = 1; mal <= 2; ++mal)
-        Oeffnen([&](Gtk::FileChooserDialog& dialog) {
+        Oeffnen([&](GtkDialog* dialog) {
             EXPECT_TRUE(Zeigt(dialog, "/home/nutzer", "Musik")) << "opening " << mal;
-            Klicken(*oberflaeche::Knopf(dialog, "Cancel"));
+            Klicken(oberflaeche::Knopf(dialog, "Cancel"));
         });
 
     // Confirming the folder that the dialog selected takes it again: the
     // field holds its text already, so only the button's handler runs.
     form->StatusBar.SetText("-");
     form->Protokoll.clear();
-    Oeffnen([](Gtk::FileChooserDialog& dialog) {
+    Oeffnen([](GtkDialog* dialog) {
         EXPECT_TRUE(Zeigt(dialog, "/home/nutzer", "Musik"));
-        Klicken(*oberflaeche::Knopf(dialog, "Open"));
+        Klicken(oberflaeche::Knopf(dialog, "Open"));
     });
     EXPECT_EQ(form->EditSuchpfad.Text(), "/home/nutzer/Musik");
-    EXPECT_EQ(form->StatusBar.Text(), MeldungDialog);
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Dialog);
     EXPECT_EQ(form->Protokoll, Woerter{"ButtonDialogPfadsucheClick"});
 }
 
@@ -343,11 +332,6 @@ struct Wahl {
     const char* naechsterOrdner;
     const char* naechsteMarkierung;
 };
-
-void PrintTo(const Wahl& fall, std::ostream* aus)
-{
-    *aus << fall.name;
-}
 
 const Wahl Wahlen[] = {
     {"Wurzel", "/", "/", "/", ""},
@@ -368,40 +352,33 @@ TEST_P(WahlTest, FeldUndNaechsteOeffnungFolgenDerWahl)
     ASSERT_EQ(::symlink("Ablage/Ziel", "/home/nutzer/Verweis"), 0);
     ::mkdir("/home/nutzer/Meine Musik", 0755);
 
-    Oeffnen([&](Gtk::FileChooserDialog& dialog) { oberflaeche::OrtWaehlen(dialog, fall.eingabe); });
+    Oeffnen([&](GtkDialog* dialog) { oberflaeche::OrtWaehlen(dialog, fall.eingabe); });
     EXPECT_EQ(form->EditSuchpfad.Text(), fall.pfad);
     EXPECT_EQ(form->EditBefehl.Text(), BefehlFuer(fall.pfad));
-    EXPECT_EQ(form->StatusBar.Text(), MeldungDialog);
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Dialog);
     const std::string ordner = fall.naechsterOrdner;
     EXPECT_EQ(form->SelectDirectoryDialog.InitialDir, ordner == "/" ? ordner : ordner + "/");
 
-    Oeffnen([&](Gtk::FileChooserDialog& dialog) {
+    Oeffnen([&](GtkDialog* dialog) {
         EXPECT_TRUE(Zeigt(dialog, fall.naechsterOrdner, fall.naechsteMarkierung));
-        oberflaeche::Taste(GDK_Escape);
+        oberflaeche::Taste(GDK_KEY_Escape);
     });
 }
 
 INSTANTIATE_TEST_SUITE_P(Ordner, WahlTest, testing::ValuesIn(Wahlen),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         hilfen::NachName);
 
 // The ways to leave the dialog without a choice.
 struct Abbruch {
     const char* name;
-    void (*beenden)(Gtk::FileChooserDialog&);
+    void (*beenden)(GtkDialog*);
 };
 
-void PrintTo(const Abbruch& fall, std::ostream* aus)
-{
-    *aus << fall.name;
-}
-
 const Abbruch Abbrueche[] = {
-    {"Cancel", [](Gtk::FileChooserDialog& dialog) { Klicken(*oberflaeche::Knopf(dialog, "Cancel")); }},
-    {"Escape", [](Gtk::FileChooserDialog&) { oberflaeche::Taste(GDK_Escape); }},
+    {"Cancel", [](GtkDialog* dialog) { Klicken(oberflaeche::Knopf(dialog, "Cancel")); }},
+    {"Escape", [](GtkDialog*) { oberflaeche::Taste(GDK_KEY_Escape); }},
     {"Schliessen",
-     [](Gtk::FileChooserDialog& dialog) {
-         oberflaeche::FensterSchliessen(GDK_WINDOW_XID(dialog.get_window()->gobj()));
-     }},
+     [](GtkDialog* dialog) { oberflaeche::FensterSchliessen(oberflaeche::XFensterVon(GTK_WIDGET(dialog))); }},
 };
 
 class AbbruchTest : public DialogTest, public testing::WithParamInterface<Abbruch> {};
@@ -411,20 +388,20 @@ TEST_P(AbbruchTest, LaesstDasFensterWieEsWar)
     // A message of an earlier action and a hand-edited command.
     Klicken(form->CheckBoxAdministrator.Widget());
     form->EditBefehl.SetText("ls -la /srv");
-    const std::string meldung = form->StatusBar.Text();
+    const std::string vorher = form->StatusBar.Text();
     form->Protokoll.clear();
 
-    Oeffnen([&](Gtk::FileChooserDialog& dialog) {
+    Oeffnen([&](GtkDialog* dialog) {
         ASSERT_TRUE(Zeigt(dialog, "/", ""));
         GetParam().beenden(dialog);
     });
     EXPECT_EQ(form->EditSuchpfad.Text(), "/home/nutzer/Dokumente/");
     EXPECT_EQ(form->EditBefehl.Text(), "ls -la /srv");
-    EXPECT_EQ(form->StatusBar.Text(), meldung);
+    EXPECT_EQ(form->StatusBar.Text(), vorher);
     EXPECT_EQ(form->Protokoll, Woerter{"ButtonDialogPfadsucheClick"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Wege, AbbruchTest, testing::ValuesIn(Abbrueche),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         hilfen::NachName);
 
 }  // namespace

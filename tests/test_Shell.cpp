@@ -6,9 +6,6 @@
 #include "Fenster.h"
 #include "Suche.h"
 
-#include <gtkmm/filechooserdialog.h>
-#include <gtkmm/window.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -37,11 +34,6 @@ struct Lauf {
     const char* ausgabe = "";
     Dateien nachher = Arbeitsverzeichnis;
 };
-
-void PrintTo(const Lauf& lauf, std::ostream* aus)
-{
-    *aus << lauf.name;
-}
 
 #define SCHALE "it's $(echo>PWNED1) `echo>PWNED2` \"q\" [x]"
 
@@ -123,10 +115,10 @@ void Durchlaufen(const Lauf& lauf)
     if (lauf.ordner) {
         // Into the folder, as a double click on it goes, and Open. The
         // names are compared as bytes: a name may not be UTF-8.
-        oberflaeche::Dateiwahl([&](Gtk::FileChooserDialog& dialog) {
-            dialog.set_current_folder(lauf.ordner);
-            EXPECT_TRUE(oberflaeche::WartenBis([&] { return dialog.get_current_folder().raw() == lauf.ordner; }));
-            Klicken(*oberflaeche::Knopf(dialog, "Open"));
+        oberflaeche::Dateiwahl([&](GtkDialog* dialog) {
+            gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), lauf.ordner);
+            EXPECT_TRUE(oberflaeche::WartenBis([&] { return oberflaeche::Ordner(dialog) == lauf.ordner; }));
+            Klicken(oberflaeche::Knopf(dialog, "Open"));
         });
         Klicken(form->ButtonDialogPfadsuche.Widget());
         EXPECT_EQ(form->SelectDirectoryDialog.FileName, lauf.ordner);
@@ -171,7 +163,6 @@ TEST_P(ShellTest, SuchtGenauDenPfadUndFuehrtNurDenBefehlAus)
         testing::ExitedWithCode(0), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Laeufe, ShellTest, testing::ValuesIn(Laeufe),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Laeufe, ShellTest, testing::ValuesIn(Laeufe), hilfen::NachName);
 
 }  // namespace

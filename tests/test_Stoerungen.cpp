@@ -5,9 +5,6 @@
 #include "Suche.h"
 
 #include <gmock/gmock.h>
-#include <gtkmm/clipboard.h>
-#include <gtkmm/window.h>
-#include <gdk/gdkkeysyms.h>
 
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -19,8 +16,7 @@ using hilfen::Lesen;
 using oberflaeche::Klicken;
 
 const std::string Skript(suche::SkriptPfad);
-const std::string DiskFull =
-    "Disk Full.\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.";
+const std::string DiskFull = "Disk Full." + meldung::FehlerboxZusatz;
 
 // The script that a start with the command `befehl` must leave behind.
 std::string SkriptFuer(const std::string& befehl)
@@ -46,7 +42,7 @@ TEST(Stoerung, VollesTmpMeldetDiskFullUndVerliertNichts)
     Application.CreateForm(form);
     EXPECT_EQ(box.text, DiskFull);
     EXPECT_EQ(box.titel, "spurlix");
-    EXPECT_EQ(form->StatusBar.Text(), Pfadmeldung) << "start-up stopped before its own message";
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Suchpfad) << "start-up stopped before its own message";
     EXPECT_FALSE(form->ButtonAbbruch.Enabled());
     oberflaeche::Zeigen(form->Window());
 
@@ -54,14 +50,14 @@ TEST(Stoerung, VollesTmpMeldetDiskFullUndVerliertNichts)
     oberflaeche::Beantworten("OK", &box);
     Klicken(form->BitBtnStart.Widget());
     EXPECT_EQ(box.text, DiskFull);
-    EXPECT_EQ(form->StatusBar.Text(), Pfadmeldung);
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Suchpfad);
     EXPECT_FALSE(form->ButtonAbbruch.Enabled());
     EXPECT_EQ(terminal.Aufrufe(), 0);
 
     // Once there is room again, the next start works.
     ::unlink("/tmp/fueller");
     Klicken(form->BitBtnStart.Widget());
-    EXPECT_EQ(form->StatusBar.Text(), Suchmeldung);
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Suche);
     EXPECT_TRUE(terminal.WartenAufAusgabe());
     EXPECT_EQ(Lesen(Skript), SkriptFuer(form->EditBefehl.Text()));
 
@@ -74,11 +70,6 @@ struct Unbrauchbar {
     const char* name;
     std::string (*einrichten)();
 };
-
-void PrintTo(const Unbrauchbar& fall, std::ostream* aus)
-{
-    *aus << fall.name;
-}
 
 const Unbrauchbar Unbrauchbare[] = {
     {"NurLesbar", [] { return hilfen::NeuesTmp("mode=1777", {}, true); }},
@@ -110,19 +101,19 @@ TEST_P(UnbrauchbaresTmpTest, EndetNachDerBoxMitStatusNullOhneFenster)
             std::exit(1);
         },
         testing::ExitedWithCode(0),
-        R"(^\[Skript spurlix.sh kann nicht anlegen werden! Bitte Verzeichnisse und Rechte prüfen!\|kein Fenster\]
+        "^\\[" + meldung::KeinSkript + R"(\|kein Fenster\]
 $)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tmp, UnbrauchbaresTmpTest, testing::ValuesIn(Unbrauchbare),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         hilfen::NachName);
 
 TEST_F(FensterTest, NichtAusfuehrbaresXtermEndetMit127OhneMeldung)
 {
     ::chmod((terminal.Verzeichnis() + "/xterm").c_str(), 0644);
     oberflaeche::Zeigen(form->Window());
     Klicken(form->BitBtnStart.Widget());
-    EXPECT_EQ(form->StatusBar.Text(), Suchmeldung) << "the program cannot know";
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Suche) << "the program cannot know";
     EXPECT_TRUE(form->ButtonAbbruch.Enabled());
     EXPECT_EQ(Lesen(Skript), SkriptFuer(form->EditBefehl.Text())) << "the script is complete";
     ASSERT_TRUE(oberflaeche::WartenBis([&] { return !form->Process.Running(); }));
@@ -133,27 +124,11 @@ TEST_F(FensterTest, NichtAusfuehrbaresXtermEndetMit127OhneMeldung)
     oberflaeche::Tippen(form->EditSuchDatei.Widget(), "x");
     EXPECT_EQ(form->EditBefehl.Text(), "find /home/nutzer/Dokumente/ -iname ...x -ls ");
     Klicken(form->ButtonAbbruch.Widget());
-    EXPECT_EQ(form->StatusBar.Text(), "Ende / Abbruch angefordert.");
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Abbruch);
     EXPECT_TRUE(hilfen::Zombies().empty());
 }
 
 // ------------------------------------------------------------ pasted texts
-
-struct Feld {
-    const char* name;
-    TEdit TFormspurlix::*feld;
-};
-
-void PrintTo(const Feld& feld, std::ostream* aus)
-{
-    *aus << feld.name;
-}
-
-const Feld Felder[] = {
-    {"SuchDatei", &TFormspurlix::EditSuchDatei},
-    {"Suchpfad", &TFormspurlix::EditSuchpfad},
-    {"Befehl", &TFormspurlix::EditBefehl},
-};
 
 std::string AlleDruckbaren()
 {
@@ -163,7 +138,7 @@ std::string AlleDruckbaren()
     return text;
 }
 
-class EinfuegenTest : public FensterTest, public testing::WithParamInterface<Feld> {};
+class EinfuegenTest : public FensterTest, public testing::WithParamInterface<Editfeld> {};
 
 TEST_P(EinfuegenTest, ExtremerTextLandetUnveraendertImSkript)
 {
@@ -179,13 +154,14 @@ TEST_P(EinfuegenTest, ExtremerTextLandetUnveraendertImSkript)
     for (const auto& [fall, text] : texte) {
         SCOPED_TRACE(fall);
         oberflaeche::Leeren(feld.Widget());
-        Gtk::Clipboard::get()->set_text(text);
-        oberflaeche::Taste(GDK_v, GDK_CONTROL_MASK);
+        gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), text.data(),
+                               static_cast<gint>(text.size()));
+        oberflaeche::Taste(GDK_KEY_v, GDK_CONTROL_MASK);
         ASSERT_TRUE(oberflaeche::WartenBis([&] { return !feld.Text().empty(); }));
         EXPECT_EQ(feld.Text().size(), text.size()) << "the field holds what was pasted";
 
         Klicken(form->BitBtnStart.Widget());
-        ASSERT_EQ(form->StatusBar.Text(), Suchmeldung);
+        ASSERT_EQ(form->StatusBar.Text(), meldung::Suche);
         const std::string befehl = form->EditBefehl.Text();
         EXPECT_NE(befehl.find(text), std::string::npos);
         EXPECT_TRUE(Lesen(Skript) == SkriptFuer(befehl)) << "the script holds the command exactly";
@@ -193,7 +169,6 @@ TEST_P(EinfuegenTest, ExtremerTextLandetUnveraendertImSkript)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Felder, EinfuegenTest, testing::ValuesIn(Felder),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Felder, EinfuegenTest, testing::ValuesIn(Editfelder), hilfen::NachName);
 
 }  // namespace

@@ -6,22 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <map>
 
 namespace {
 
 struct Zusammensetzung {
-    const char* fall;
+    const char* name;
     suche::Befehlsteile teile;
     const char* erwartet;
 };
-
-void PrintTo(const Zusammensetzung& fall, std::ostream* aus)
-{
-    *aus << fall.fall;
-}
-
 
 constexpr std::string_view Dokumente = "/home/nutzer/Dokumente/";
 
@@ -73,13 +66,7 @@ TEST_P(BefehlZusammensetzen, ErgibtDieZeile)
     EXPECT_EQ(suche::Zusammensetzen(GetParam().teile), GetParam().erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, BefehlZusammensetzen, testing::ValuesIn(Zusammensetzungen),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.fall))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Faelle, BefehlZusammensetzen, testing::ValuesIn(Zusammensetzungen), hilfen::NachName);
 
 TEST(HomeDir, FolgtDerUmgebung)
 {

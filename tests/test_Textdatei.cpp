@@ -63,15 +63,10 @@ TEST(Textdatei, SetModeWirktAufDieOffeneDatei)
 // What another user (or a prank) may have left at the path. Each case sets
 // the trap up at `pfad`, with `opfer` as the file that must stay unchanged.
 struct Falle {
-    const char* fall;
+    const char* name;
     std::function<void(const std::string& pfad, const std::string& opfer)> aufstellen;
     bool nurAlsRoot;
 };
-
-void PrintTo(const Falle& falle, std::ostream* aus)
-{
-    *aus << falle.fall;
-}
 
 
 const Falle Fallen[] = {
@@ -136,12 +131,7 @@ TEST_P(Verweigert, OhneEineAndereDateiZuBeruehren)
     EXPECT_EQ(nachher.st_uid, vorher.st_uid);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fallen, Verweigert, testing::ValuesIn(Fallen), [](const auto& info) {
-    std::string name;
-    for (const char c : std::string(info.param.fall))
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Fallen, Verweigert, testing::ValuesIn(Fallen), hilfen::NachName);
 
 TEST(Textdatei, SchreibenOhneOeffnenIstEinFehler)
 {

@@ -3,8 +3,6 @@
 #include "Suche.h"
 
 #include <gmock/gmock.h>
-#include <gtkmm/window.h>
-#include <gdk/gdkkeysyms.h>
 
 #include <algorithm>
 #include <csignal>
@@ -32,19 +30,20 @@ TEST_F(FensterTest, StartetMitDenVoreinstellungen)
     EXPECT_FALSE(form->CheckBoxAdministrator.Checked());
     EXPECT_TRUE(form->BitBtnStart.Enabled());
     EXPECT_FALSE(form->ButtonAbbruch.Enabled());
-    EXPECT_EQ(form->StatusBar.Text(), Startmeldung);
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Start);
 
-    // The path field's handler ran once, composing the command nested
-    // inside it; the file name was set to the text it already had.
-    EXPECT_EQ(form->Protokoll, (Woerter{"EditSuchpfadChange", ">EditBefehlChange"}));
+    // FormCreate ran like every other handler. Inside it the path field's
+    // handler ran once, composing the command nested inside that; the file
+    // name was set to the text it already had.
+    EXPECT_EQ(form->Protokoll, (Woerter{"FormCreate", ">EditSuchpfadChange", ">>EditBefehlChange"}));
 
     EXPECT_EQ(Lesen(Skript), "#!/bin/bash\n");
     EXPECT_EQ(hilfen::Modus(Skript), 0700u) << "executable for its owner alone, right from the start";
     EXPECT_FALSE(form->Process.Running()) << "nothing runs at start";
 
     oberflaeche::Zeigen(form->Window());
-    EXPECT_EQ(form->Protokoll.size(), 2u) << "showing the window runs no handler";
-    EXPECT_EQ(form->StatusBar.Text(), Startmeldung);
+    EXPECT_EQ(form->Protokoll.size(), 3u) << "showing the window runs no handler";
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Start);
 }
 
 TEST_F(FensterTest, StartKuerztEinAltesSkript)
@@ -65,12 +64,12 @@ TEST_F(FensterTest, TippenInDieFelderSetztDenBefehlNeu)
     Tippen(form->EditSuchDatei.Widget(), "*.txt");
     EXPECT_EQ(form->EditBefehl.Text(), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )");
     EXPECT_EQ(form->EditSuchDatei.Text(), "*.txt") << "the quotes go into the command only";
-    EXPECT_EQ(form->StatusBar.Text(), "Suchdatei geändert.");
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Suchdatei);
 
     oberflaeche::Leeren(form->EditSuchpfad.Widget());
     Tippen(form->EditSuchpfad.Widget(), "/srv/daten");
     EXPECT_EQ(form->EditBefehl.Text(), R"(find /srv/daten -iname "*.txt" -ls )");
-    EXPECT_EQ(form->StatusBar.Text(), Pfadmeldung);
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Suchpfad);
 }
 
 TEST_F(FensterTest, JederTastendruckRuftDenHandlerEinmal)
@@ -85,25 +84,19 @@ TEST_F(FensterTest, JederTastendruckRuftDenHandlerEinmal)
 struct Haekchen {
     const char* name;
     TCheckBox TFormspurlix::*box;
-    const char* befehlAus;  // after the first click
+    const char* befehlAus;     // after the first click
     const char* befehlWieder;  // after the second
-    const char* meldung;
+    const std::string& meldung;
 };
-
-void PrintTo(const Haekchen& fall, std::ostream* aus)
-{
-    *aus << fall.name;
-}
-
 
 const Haekchen Haekchen_[] = {
     {"Schreibung", &TFormspurlix::CheckBoxSchreibung, "find /home/nutzer/Dokumente/ -name ... -ls ",
-     "find /home/nutzer/Dokumente/ -iname ... -ls ", "Einstellung für Unterschied Groß- und Kleinschreibung geändert."},
+     "find /home/nutzer/Dokumente/ -iname ... -ls ", meldung::Schreibung},
     // The blank after "-ls" belongs to the start value only.
     {"MitRechten", &TFormspurlix::CheckBoxMitRechten, "find /home/nutzer/Dokumente/ -iname ... ",
-     "find /home/nutzer/Dokumente/ -iname ... -ls", "Einstellung für Ausgabe Rechte geändert."},
+     "find /home/nutzer/Dokumente/ -iname ... -ls", meldung::Rechte},
     {"Administrator", &TFormspurlix::CheckBoxAdministrator, "sudo find /home/nutzer/Dokumente/ -iname ... -ls ",
-     "find /home/nutzer/Dokumente/ -iname ... -ls ", "Einstellung für Suche mit administrativen Rechten geändert."},
+     "find /home/nutzer/Dokumente/ -iname ... -ls ", meldung::Administrator},
 };
 
 class HaekchenTest : public FensterTest, public testing::WithParamInterface<Haekchen> {};
@@ -127,8 +120,7 @@ TEST_P(HaekchenTest, KlickSetztDieOptionUndMeldetSie)
     EXPECT_EQ(form->StatusBar.Text(), fall.meldung);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kaestchen, HaekchenTest, testing::ValuesIn(Haekchen_),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kaestchen, HaekchenTest, testing::ValuesIn(Haekchen_), hilfen::NachName);
 
 TEST_F(FensterTest, HandbearbeitungHaeltBisZurNaechstenAenderung)
 {
@@ -136,7 +128,7 @@ TEST_F(FensterTest, HandbearbeitungHaeltBisZurNaechstenAenderung)
     oberflaeche::Leeren(form->EditBefehl.Widget());
     Tippen(form->EditBefehl.Widget(), "ls -la /srv");
     EXPECT_EQ(form->EditBefehl.Text(), "ls -la /srv");
-    EXPECT_EQ(form->StatusBar.Text(), Startmeldung) << "editing the command reports nothing";
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Start) << "editing the command reports nothing";
 
     Tippen(form->EditSuchDatei.Widget(), "x");
     EXPECT_EQ(form->EditBefehl.Text(), "find /home/nutzer/Dokumente/ -iname ...x -ls ");
@@ -159,7 +151,7 @@ TEST_F(FensterTest, StartSucheSchreibtDasSkriptUndStartetDasTerminal)
     ASSERT_EQ(form->EditBefehl.Text(), befehl);
 
     Klicken(form->BitBtnStart.Widget());
-    EXPECT_EQ(form->StatusBar.Text(), Suchmeldung);
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Suche);
     EXPECT_TRUE(form->ButtonAbbruch.Enabled());
     EXPECT_EQ(Lesen(Skript), "#!/bin/bash\n# 22.05.2020 - Krankheit   Quappel\n"
                              "echo Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!\n"
@@ -189,7 +181,7 @@ TEST_F(FensterTest, StartSucheSchreibtDasSkriptUndStartetDasTerminal)
     EXPECT_NE(hilfen::ProzessZustand(pid), 0);
     Klicken(form->ButtonAbbruch.Widget());
     EXPECT_EQ(hilfen::ProzessZustand(pid), 0) << "stopped and collected";
-    EXPECT_EQ(form->StatusBar.Text(), "Ende / Abbruch angefordert.");
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Abbruch);
     EXPECT_FALSE(form->ButtonAbbruch.Enabled());
 }
 
@@ -220,7 +212,7 @@ TEST_F(FensterTest, EchtesXtermFuehrtDieSucheAusUndAbbruchSchliesstEs)
     EXPECT_FALSE(form->Process.Running());
     EXPECT_TRUE(oberflaeche::WartenBis([&] { return oberflaeche::FensterMitKlasse("XTerm").size() == vorher; }))
         << "the terminal window closes";
-    EXPECT_EQ(form->StatusBar.Text(), "Ende / Abbruch angefordert.");
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Abbruch);
 }
 
 TEST_F(FensterTest, GeloeschtesSkriptEntstehtAusfuehrbarNeu)
@@ -264,24 +256,7 @@ TEST_F(FensterTest, TerminalStartetMitSignalenInGrundstellung)
         << terminal.Ausgabe();
 }
 
-struct Leerfeld {
-    const char* name;
-    TEdit TFormspurlix::*feld;
-};
-
-void PrintTo(const Leerfeld& fall, std::ostream* aus)
-{
-    *aus << fall.name;
-}
-
-
-const Leerfeld Leerfelder[] = {
-    {"Suchpfad", &TFormspurlix::EditSuchpfad},
-    {"SuchDatei", &TFormspurlix::EditSuchDatei},
-    {"Befehl", &TFormspurlix::EditBefehl},
-};
-
-class LeerfeldTest : public FensterTest, public testing::WithParamInterface<Leerfeld> {};
+class LeerfeldTest : public FensterTest, public testing::WithParamInterface<Editfeld> {};
 
 TEST_P(LeerfeldTest, LeeresFeldZeigtDieHinweisboxUndSonstNichts)
 {
@@ -300,8 +275,8 @@ TEST_P(LeerfeldTest, LeeresFeldZeigtDieHinweisboxUndSonstNichts)
     Klicken(form->BitBtnStart.Widget());
 
     EXPECT_EQ(box.titel, "Information");
-    EXPECT_EQ(box.text, "Fehler: Eingaben unvollständig!");
-    EXPECT_EQ(box.typ, Gtk::MESSAGE_INFO);
+    EXPECT_EQ(box.text, meldung::Unvollstaendig);
+    EXPECT_EQ(box.typ, GTK_MESSAGE_INFO);
     EXPECT_EQ(box.knoepfe, Woerter{"OK"});
     EXPECT_TRUE(box.modal);
 
@@ -316,8 +291,7 @@ TEST_P(LeerfeldTest, LeeresFeldZeigtDieHinweisboxUndSonstNichts)
     EXPECT_TRUE(form->Process.Running()) << "the open terminal stays open";
 }
 
-INSTANTIATE_TEST_SUITE_P(Felder, LeerfeldTest, testing::ValuesIn(Leerfelder),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Felder, LeerfeldTest, testing::ValuesIn(Editfelder), hilfen::NachName);
 
 TEST_F(FensterTest, EinLeerzeichenGiltAlsEingabe)
 {
@@ -326,7 +300,7 @@ TEST_F(FensterTest, EinLeerzeichenGiltAlsEingabe)
     form->EditSuchpfad.SetText(" ");
     form->EditBefehl.SetText(" ");
     Klicken(form->BitBtnStart.Widget());
-    EXPECT_EQ(form->StatusBar.Text(), Suchmeldung);
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Suche);
     EXPECT_NE(Lesen(Skript).find("\necho 'Befehl:  '\necho\n \n"), std::string::npos) << Lesen(Skript);
 }
 
@@ -339,7 +313,7 @@ TEST_F(FensterTest, ZweiterStartWaehrendDasTerminalLaeuftStartetNichts)
 
     Tippen(form->EditSuchDatei.Widget(), "x");
     Klicken(form->BitBtnStart.Widget());
-    EXPECT_EQ(form->StatusBar.Text(), "Suche läuft noch! Neue Suche erst nach Ende / Abbruch möglich.");
+    EXPECT_EQ(form->StatusBar.Text(), meldung::SucheLaeuft);
     EXPECT_EQ(Lesen(Skript), skript) << "the shell of the open terminal may still read it";
     EXPECT_EQ(terminal.Aufrufe(), 1);
     EXPECT_TRUE(form->ButtonAbbruch.Enabled());
@@ -354,19 +328,19 @@ TEST_F(FensterTest, StartNachGeschlossenemTerminalOeffnetEinNeues)
     const pid_t erstes = terminal.Pid();
     ASSERT_TRUE(oberflaeche::WartenBis([&] { return hilfen::ProzessZustand(erstes) == 'Z'; }));
     EXPECT_TRUE(form->ButtonAbbruch.Enabled()) << "the program has not noticed";
-    EXPECT_EQ(form->StatusBar.Text(), Suchmeldung);
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Suche);
 
     Klicken(form->BitBtnStart.Widget());
     EXPECT_EQ(hilfen::ProzessZustand(erstes), 0) << "the ended terminal was collected";
     EXPECT_TRUE(oberflaeche::WartenBis([&] { return terminal.Aufrufe() == 2; }));
-    EXPECT_EQ(form->StatusBar.Text(), Suchmeldung);
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Suche);
 
     // Stopping a terminal that has ended by itself sends nothing.
     ASSERT_TRUE(oberflaeche::WartenBis([&] { return hilfen::ProzessZustand(terminal.Pid()) == 'Z'; }));
     Klicken(form->ButtonAbbruch.Widget());
     EXPECT_TRUE(hilfen::Zombies().empty());
     ASSERT_TRUE(WIFEXITED(form->Process.ExitStatus()));
-    EXPECT_EQ(form->StatusBar.Text(), "Ende / Abbruch angefordert.");
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Abbruch);
     EXPECT_FALSE(form->ButtonAbbruch.Enabled());
 }
 
@@ -383,9 +357,8 @@ TEST_F(FensterTest, FehlendesXtermZeigtDieFehlerboxUndVerliertNichts)
     Klicken(form->BitBtnStart.Widget());
 
     EXPECT_EQ(box.titel, "spurlix");
-    EXPECT_EQ(box.text, "Executable not found: \"xterm\".\n\nPress OK to ignore and risk data corruption.\n"
-                        "Press Abort to kill the program.");
-    EXPECT_EQ(box.typ, Gtk::MESSAGE_ERROR);
+    EXPECT_EQ(box.text, "Executable not found: \"xterm\"." + meldung::FehlerboxZusatz);
+    EXPECT_EQ(box.typ, GTK_MESSAGE_ERROR);
     EXPECT_THAT(box.knoepfe, testing::UnorderedElementsAre("OK", "Abort"));
     // The script is complete and the abort button ready; the message stays.
     const std::string skript = Lesen(Skript);
@@ -397,7 +370,7 @@ TEST_F(FensterTest, FehlendesXtermZeigtDieFehlerboxUndVerliertNichts)
 
     // Stopping after a failed start has nothing to stop, and says so.
     Klicken(form->ButtonAbbruch.Widget());
-    EXPECT_EQ(form->StatusBar.Text(), "Ende / Abbruch angefordert.");
+    EXPECT_EQ(form->StatusBar.Text(), meldung::Abbruch);
     EXPECT_FALSE(form->ButtonAbbruch.Enabled());
 }
 
@@ -410,12 +383,6 @@ struct Falle {
     const char* bleibt;
     const char* inhalt;
 };
-
-void PrintTo(const Falle& fall, std::ostream* aus)
-{
-    *aus << fall.name;
-}
-
 
 const Falle Fallen[] = {
     {"Verzeichnis", [] { ::mkdir("/tmp/spurlix.sh", 0777); }, nullptr, nullptr},
@@ -457,11 +424,10 @@ TEST_P(BelegtesSkriptTest, EndetNachDerBoxMitStatusNull)
             std::exit(1);
         },
         testing::ExitedWithCode(0),
-        R"(^\[\|Skript spurlix.sh kann nicht anlegen werden! Bitte Verzeichnisse und Rechte prüfen!\|0\|kein Fenster\|unberuehrt\]
+        "^\\[\\|" + meldung::KeinSkript + R"(\|0\|kein Fenster\|unberuehrt\]
 $)");
 }
 
-INSTANTIATE_TEST_SUITE_P(Fallen, BelegtesSkriptTest, testing::ValuesIn(Fallen),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fallen, BelegtesSkriptTest, testing::ValuesIn(Fallen), hilfen::NachName);
 
 }  // namespace

@@ -16,8 +16,6 @@ extern char** environ;
 
 namespace {
 
-const std::string Titel = "spurlix   (V. 0.5)";
-
 // Starts the program with the environment of this test plus `zusatz`,
 // with the `argumente` after its name. Standard output and error go to the
 // files `aus` and `fehler` when they are given.
@@ -68,12 +66,13 @@ int Ende(pid_t pid)
     return status;
 }
 
-// Waits for the program's window and clicks "Start Suche" in it, which
-// lies at 88, 400 on the panel, which lies at 18, 8. The window, or none.
-std::vector<oberflaeche::XFenster> SucheStarten()
+// Waits for the window of the program `programm` and clicks "Start Suche"
+// in it, which lies at 88, 400 on the panel, which lies at 18, 8. The
+// window, or none.
+std::vector<oberflaeche::XFenster> SucheStarten(pid_t programm)
 {
     std::vector<oberflaeche::XFenster> fenster;
-    if (oberflaeche::WartenBis([&] { return !(fenster = oberflaeche::FensterMitNamen(Titel)).empty(); }))
+    if (oberflaeche::WartenBis([&] { return !(fenster = oberflaeche::FensterVonProzess(programm)).empty(); }))
         oberflaeche::KlickenIn(fenster.front(), 18 + 88 + 40, 8 + 400 + 12);
     return fenster;
 }
@@ -86,7 +85,7 @@ TEST(Programm, SchliessenEndetMitNullUndLaesstDasTerminalOffen)
     const pid_t programm = Starten({"HOME=/home/nutzer"});
     ASSERT_GT(programm, 0);
 
-    const std::vector<oberflaeche::XFenster> fenster = SucheStarten();
+    const std::vector<oberflaeche::XFenster> fenster = SucheStarten(programm);
     ASSERT_FALSE(fenster.empty()) << "the window did not appear";
     ASSERT_TRUE(terminal.WartenAufAusgabe());
     EXPECT_NE(hilfen::Lesen("/tmp/spurlix.sh").find("\nfind /home/nutzer/Dokumente/ -iname ... -ls \n"),
@@ -116,7 +115,7 @@ TEST(Programm, GeerbtesIgnorierenVonSigchldGiltNicht)
     ::sigaction(SIGCHLD, &vorher, nullptr);
     ASSERT_GT(programm, 0);
 
-    const std::vector<oberflaeche::XFenster> fenster = SucheStarten();
+    const std::vector<oberflaeche::XFenster> fenster = SucheStarten(programm);
     ASSERT_FALSE(fenster.empty()) << "the window did not appear";
     ASSERT_TRUE(terminal.WartenAufAusgabe());
     EXPECT_TRUE(oberflaeche::WartenBis([&] { return hilfen::ProzessZustand(terminal.Pid()) == 'Z'; }))

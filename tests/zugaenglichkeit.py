@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 # The window as a screen reader finds it: the real program on the test
-# display with the toolkit's accessibility bridge (gail and atk-bridge),
-# read by an AT-SPI client (pyatspi) on a private session bus, in a private
-# /tmp so that the program's script stays apart from the machine's.
+# display with the toolkit's accessibility bridge (for GTK 2 the modules
+# gail and atk-bridge, GTK 3 has it built in), read by an AT-SPI client
+# (pyatspi) on a private session bus, in a private /tmp so that the
+# program's script stays apart from the machine's.
 #
-#   zugaenglichkeit.py PROGRAM
+#   zugaenglichkeit.py PROGRAM GTK_VERSION
 #
 # Needs DISPLAY and root (for the private /tmp); exits with 77, which
 # ctest counts as skipped, when it cannot have the private /tmp.
@@ -15,11 +16,15 @@ import sys
 import tempfile
 import time
 import unittest
+import xml.etree.ElementTree
 
 UEBERSPRUNGEN = 77
 INNEN = "--innen"
 
-TITEL = "spurlix   (V. 0.5)"
+# The window's title as the layout gives it.
+TITEL = xml.etree.ElementTree.parse(
+    os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "resources", "spurlix.ui")).find(
+    ".//object[@id='Formspurlix']/property[@name='title']").text
 STARTMELDUNG = "Programm spurlix gestartet. Die Voreinstellungen sind optimal!"
 KNOEPFE = ["Start Suche", "/home/user", "/home/user/Dokumente", "Ende / Abbruch", "Dialog Pfadsuche",
            "gesamtes System"]
@@ -83,7 +88,10 @@ class Bildschirmleser(unittest.TestCase):
     def setUpClass(cls):
         import pyatspi
         cls.pyatspi = pyatspi
-        umgebung = dict(os.environ, GTK_MODULES="gail:atk-bridge", HOME="/home/nutzer")
+        umgebung = dict(os.environ, HOME="/home/nutzer")
+        umgebung.pop("NO_AT_BRIDGE", None)
+        if sys.argv[2] == "2":
+            umgebung["GTK_MODULES"] = "gail:atk-bridge"
         cls.programm = subprocess.Popen([sys.argv[1]], env=umgebung)
 
         def fenster():
@@ -100,8 +108,13 @@ class Bildschirmleser(unittest.TestCase):
                                  % cls.programm.returncode)
         # There is no window manager on the test display to give the new
         # window the keyboard focus, as a desktop would.
-        subprocess.run(["xdotool", "search", "--name", r"^spurlix   \(V\. 0\.5\)$", "windowfocus", "--sync"],
-                       check=True, timeout=30)
+        try:
+            # Any window of the program's process ("." matches every name).
+            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(cls.programm.pid), ".",
+                            "windowfocus", "--sync"], check=True, timeout=30)
+        except (subprocess.SubprocessError, OSError):
+            cls.tearDownClass()
+            raise
 
     @classmethod
     def tearDownClass(cls):
@@ -196,8 +209,8 @@ class Bildschirmleser(unittest.TestCase):
 
 
 def main():
-    if len(sys.argv) < 2:
-        print("usage: zugaenglichkeit.py PROGRAM", file=sys.stderr)
+    if len(sys.argv) < 3 or sys.argv[2] not in ("2", "3"):
+        print("usage: zugaenglichkeit.py PROGRAM GTK_VERSION", file=sys.stderr)
         return 2
     if INNEN not in sys.argv:
         if os.geteuid() != 0:
@@ -217,12 +230,11 @@ def main():
         umgebung = dict(os.environ, XDG_RUNTIME_DIR=laufzeit)
         umgebung.pop("AT_SPI_BUS_ADDRESS", None)
         return subprocess.call(["dbus-run-session", "--", sys.executable, os.path.realpath(__file__),
-                                sys.argv[1], INNEN], env=umgebung)
+                                sys.argv[1], sys.argv[2], INNEN], env=umgebung)
     # Program and client meet on this session's accessibility bus, whatever
     # an earlier session left on the display.
     os.environ["AT_SPI_BUS_ADDRESS"] = barrierefreiheitsbus()
-    programm = sys.argv[1]
-    sys.argv = [sys.argv[0], programm]
+    sys.argv = sys.argv[:3]
     return 0 if unittest.main(argv=sys.argv[:1], exit=False).result.wasSuccessful() else 1
 
 

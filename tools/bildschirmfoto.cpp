@@ -1,21 +1,25 @@
-// Saves a picture of a top-level window, found by its title, as a PNG file:
-//   spurlix-bildschirmfoto TITLE FILE.png
-// Waits up to 20 seconds for the window to appear on the display.
-#include <gdk/gdk.h>
-#include <gdk/gdkx.h>
+// Saves a picture of the top-level window of a process as a PNG file:
+//   spurlix-bildschirmfoto PID FILE.png
+// The window is the one that names the process in _NET_WM_PID; waits up to
+// 20 seconds for it to appear on the display. Plain Xlib, so that the
+// tool serves the program's builds on either toolkit.
+#include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <thread>
 
 namespace {
 
-// The viewable top-level window with the title `titel`, or 0.
-::Window Suchen(Display* anzeige, const char* titel)
+// The viewable top-level window of process `pid`, or 0.
+::Window Suchen(Display* anzeige, long pid)
 {
+    const Atom pidAtom = XInternAtom(anzeige, "_NET_WM_PID", False);
     ::Window wurzel = 0;
     ::Window eltern = 0;
     ::Window* kinder = nullptr;
@@ -25,16 +29,47 @@ namespace {
         return 0;
     for (unsigned i = 0; i < anzahl && !gefunden; ++i) {
         XWindowAttributes attribute{};
-        char* name = nullptr;
+        Atom typ = 0;
+        int format = 0;
+        unsigned long n = 0;
+        unsigned long rest = 0;
+        unsigned char* daten = nullptr;
         if (XGetWindowAttributes(anzeige, kinder[i], &attribute) && attribute.map_state == IsViewable &&
-            XFetchName(anzeige, kinder[i], &name) && name && std::strcmp(name, titel) == 0)
+            !attribute.override_redirect &&
+            XGetWindowProperty(anzeige, kinder[i], pidAtom, 0, 1, False, XA_CARDINAL, &typ, &format, &n, &rest,
+                               &daten) == Success &&
+            daten && format == 32 && n == 1 && *reinterpret_cast<long*>(daten) == pid)
             gefunden = kinder[i];
-        if (name)
-            XFree(name);
+        if (daten)
+            XFree(daten);
     }
     if (kinder)
         XFree(kinder);
     return gefunden;
+}
+
+// The window's contents as a picture, from the X server.
+GdkPixbuf* Bild(Display* anzeige, ::Window fenster)
+{
+    XWindowAttributes attribute{};
+    XGetWindowAttributes(anzeige, fenster, &attribute);
+    XImage* abzug = XGetImage(anzeige, fenster, 0, 0, attribute.width, attribute.height, AllPlanes, ZPixmap);
+    if (!abzug)
+        return nullptr;
+    GdkPixbuf* bild = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, attribute.width, attribute.height);
+    guchar* pixel = gdk_pixbuf_get_pixels(bild);
+    const int zeilenlaenge = gdk_pixbuf_get_rowstride(bild);
+    for (int y = 0; y < attribute.height; ++y)
+        for (int x = 0; x < attribute.width; ++x) {
+            // A TrueColor visual of 24 bits, as Xvfb has.
+            const unsigned long farbe = XGetPixel(abzug, x, y);
+            guchar* p = pixel + y * zeilenlaenge + x * 3;
+            p[0] = (farbe >> 16) & 0xFF;
+            p[1] = (farbe >> 8) & 0xFF;
+            p[2] = farbe & 0xFF;
+        }
+    XDestroyImage(abzug);
+    return bild;
 }
 
 }  // namespace
@@ -42,40 +77,35 @@ namespace {
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s TITLE FILE.png\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PID FILE.png\n", argv[0]);
         return 2;
     }
-    const char* titel = argv[1];
+    const long pid = std::atol(argv[1]);
     const char* datei = argv[2];
-    if (!gdk_init_check(nullptr, nullptr)) {
+    Display* anzeige = XOpenDisplay(nullptr);
+    if (!anzeige) {
         std::fprintf(stderr, "%s: cannot open the X display\n", argv[0]);
         return 1;
     }
-    Display* anzeige = gdk_x11_get_default_xdisplay();
     ::Window fenster = 0;
     for (int i = 0; i < 200 && !fenster; ++i) {
-        fenster = Suchen(anzeige, titel);
+        fenster = Suchen(anzeige, pid);
         if (!fenster)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     if (!fenster) {
-        std::fprintf(stderr, "%s: no window \"%s\" appeared\n", argv[0], titel);
+        std::fprintf(stderr, "%s: process %ld showed no window\n", argv[0], pid);
         return 1;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // let it finish drawing
 
-    GdkWindow* gdkFenster = gdk_window_foreign_new(fenster);
-    gint breite = 0;
-    gint hoehe = 0;
-    gdk_drawable_get_size(gdkFenster, &breite, &hoehe);
-    GdkPixbuf* bild = gdk_pixbuf_get_from_drawable(nullptr, gdkFenster, gdk_colormap_get_system(), 0, 0, 0, 0,
-                                                   breite, hoehe);
+    GdkPixbuf* bild = Bild(anzeige, fenster);
     GError* fehler = nullptr;
     if (!bild || !gdk_pixbuf_save(bild, datei, "png", &fehler, nullptr)) {
         std::fprintf(stderr, "%s: cannot save %s: %s\n", argv[0], datei, fehler ? fehler->message : "no picture");
         return 1;
     }
     g_object_unref(bild);
-    g_object_unref(gdkFenster);
+    XCloseDisplay(anzeige);
     return 0;
 }

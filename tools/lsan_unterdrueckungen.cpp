@@ -8,12 +8,12 @@ extern "C" const char* __lsan_default_suppressions()
         // fontconfig keeps its caches of font patterns, filled on first
         // use, for the whole run.
         "leak:libfontconfig.so\n"
-        // gtkmm marks the C++ wrapper of a widget as deleted on the
-        // widget's own record even while GObject is finalizing it, after
-        // the record was freed.
-        "leak:Gtk::Object::disconnect_cpp_wrapper\n"
         // The GTK 2 file chooser saves its settings when it goes off the
         // screen and keeps a file name it built for that: once for every
-        // folder dialog.
-        "leak:Gtk::FileChooserDialog::~FileChooserDialog\n";
+        // folder dialog, which the program ends in this function.
+        "leak:OrdnerwahlSchliessen\n"
+        // GTK 3 starts its accessibility bridge with the display and keeps
+        // what the bridge set up, and its connection to the bus, for the
+        // whole run.
+        "leak:atk_bridge_adaptor_init\n";
 }
