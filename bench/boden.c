@@ -91,13 +91,16 @@ int main(int argc, char** argv)
 {
     /* GDK 3 would look for OpenGL as it opens the display, when it is the
        first GTK 3 program there; the window draws no GL. As in spurlix,
-       for that moment only, and never against a GDK_GL of the user's. */
-    const gboolean ohneGl = g_getenv("GDK_GL") == NULL;
-    if (ohneGl)
+       GDK_GL is set only while GDK reads its arguments, and never against
+       a GDK_GL of the user's. */
+#if GTK_CHECK_VERSION(3, 0, 0)
+    if (g_getenv("GDK_GL") == NULL) {
         g_setenv("GDK_GL", "disable", FALSE);
-    gtk_init(&argc, &argv);
-    if (ohneGl)
+        gtk_parse_args(&argc, &argv);
         g_unsetenv("GDK_GL");
+    }
+#endif
+    gtk_init(&argc, &argv);
 
 #if GTK_CHECK_VERSION(3, 0, 0)
     GtkCssProvider* stil = gtk_css_provider_new();
