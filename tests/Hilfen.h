@@ -16,9 +16,7 @@
 namespace {
 
 template <class T>
-    requires requires(const T& fall) {
-        { fall.name } -> std::convertible_to<const char*>;
-    }
+    requires std::convertible_to<decltype(T::name), const char*>
 void PrintTo(const T& fall, std::ostream* aus)
 {
     *aus << fall.name;
