@@ -13,8 +13,7 @@ namespace suche {
 
 // The script every search writes and the terminal that runs it.
 inline constexpr std::string_view SkriptPfad = "/tmp/spurlix.sh";
-inline constexpr std::string_view TerminalBefehl =
-    "xterm -hold -sb -right -geometry 180x50 -e /tmp/./spurlix.sh";
+inline constexpr std::string_view TerminalBefehl = "xterm -hold -sb -right -geometry 180x50 -e /tmp/./spurlix.sh";
 inline constexpr std::string_view SkriptErsteZeile = "#!/bin/bash";
 
 // The user's home directory with a trailing "/", from the environment as

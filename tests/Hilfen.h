@@ -70,9 +70,9 @@ std::string WurzelOhneTmp();
 // Why the private /tmp is missing, or empty when it is in place.
 const std::string& OhnePrivatesTmp();
 // Skips the calling test when there is no private /tmp.
-#define BRAUCHT_PRIVATES_TMP()                                                                       \
-    do {                                                                                             \
-        if (!hilfen::OhnePrivatesTmp().empty())                                                      \
+#define BRAUCHT_PRIVATES_TMP()                                                                          \
+    do {                                                                                                \
+        if (!hilfen::OhnePrivatesTmp().empty())                                                         \
             GTEST_SKIP() << "no private /tmp for the fixed script path: " << hilfen::OhnePrivatesTmp(); \
     } while (0)
 

@@ -68,11 +68,10 @@ struct Falle {
     bool nurAlsRoot;
 };
 
-
 const Falle Fallen[] = {
     {"symbolic link to a file", [](auto& pfad, auto& opfer) { ::symlink(opfer.c_str(), pfad.c_str()); }, false},
-    {"dangling symbolic link",
-     [](auto& pfad, auto& opfer) { ::symlink((opfer + ".neu").c_str(), pfad.c_str()); }, false},
+    {"dangling symbolic link", [](auto& pfad, auto& opfer) { ::symlink((opfer + ".neu").c_str(), pfad.c_str()); },
+     false},
     {"directory", [](auto& pfad, auto&) { ::mkdir(pfad.c_str(), 0700); }, false},
     {"FIFO without a reader", [](auto& pfad, auto&) { ::mkfifo(pfad.c_str(), 0600); }, false},
     {"FIFO with a reader",
