@@ -2,7 +2,8 @@
 # `make test` sets up, builds and runs every test, for both toolkits;
 # `make screenshot` renders the window to doc/; `make install` and
 # `make uninstall` honour PREFIX and DESTDIR; `make bench` measures;
-# `make deb` builds the Debian package into build-deb/.
+# `make deb` builds the Debian package into build-deb/; `make format` lays
+# out the C++ sources.
 #
 # GTK=2 (the default) builds the window on GTK 2, GTK=3 on GTK 3, each in a
 # build directory of its own: `make run GTK=3`, `make install GTK=3`.
@@ -27,7 +28,7 @@ FUZZ_SECONDS ?= 10
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all setup build run test test-gtk2 test-gtk3 fuzz screenshot install uninstall bench deb clean
+.PHONY: all setup build run test test-gtk2 test-gtk3 fuzz format screenshot install uninstall bench deb clean
 
 all: build
 
@@ -81,6 +82,11 @@ uninstall:
 # Start-up time, memory and the cost of the handlers, from the release build.
 bench: build
 	bench/run $(BUILD)
+
+# Lays the C++ sources out as .clang-format says, in place; `make test`
+# checks it (the test Formatierung).
+format: setup
+	tools/format
 
 # The Debian package, built from a copy of the checkout in $(DEB_BUILD);
 # the packages land there too.
