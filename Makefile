@@ -12,15 +12,16 @@ GTK        ?= 2
 ifeq ($(GTK),3)
 BUILD      ?= build-gtk3
 SCREENSHOT ?= doc/spurlix-gtk3.png
+DEB_BUILD  ?= build-deb-gtk3
 else ifeq ($(GTK),2)
 BUILD      ?= build
 SCREENSHOT ?= doc/spurlix.png
+DEB_BUILD  ?= build-deb
 else
 $(error GTK must be 2 or 3, not $(GTK))
 endif
 TEST_BUILD ?= build-test
 FUZZ_BUILD ?= build-fuzz
-DEB_BUILD  ?= build-deb
 JOBS       ?= $(shell nproc)
 # How long each fuzzer runs: briefly in `make test`, longer by hand with
 # `make fuzz FUZZ_SECONDS=600`.
@@ -89,9 +90,10 @@ format: setup
 	tools/format
 
 # The Debian package, built from a copy of the checkout in $(DEB_BUILD);
-# the packages land there too.
+# the packages land there too. With GTK=3 the package holds the GTK 3
+# build (the build profile pkg.spurlix.gtk3), in build-deb-gtk3/.
 deb: setup
-	tools/deb $(DEB_BUILD) $(JOBS)
+	tools/deb $(DEB_BUILD) $(JOBS) $(GTK)
 
 clean:
-	rm -rf $(BUILD) build build-gtk3 $(TEST_BUILD) $(TEST_BUILD)-gtk3 $(FUZZ_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) build build-gtk3 $(TEST_BUILD) $(TEST_BUILD)-gtk3 $(FUZZ_BUILD) $(DEB_BUILD) build-deb build-deb-gtk3
