@@ -29,7 +29,8 @@ FUZZ_SECONDS ?= 10
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all setup build run test test-gtk2 test-gtk3 fuzz format screenshot install uninstall bench deb clean
+.PHONY: all setup build run test test-gtk2 test-gtk3 test-build-gtk2 test-build-gtk3 fuzz format screenshot install \
+        uninstall bench deb clean
 
 all: build
 
@@ -51,14 +52,21 @@ screenshot: build
 
 # The tests build apart, with AddressSanitizer and UndefinedBehaviorSanitizer,
 # once for each toolkit (the GTK 2 build in $(TEST_BUILD), the GTK 3 build
-# in $(TEST_BUILD)-gtk3); then the fuzzers run for a short while.
-test: test-gtk2 test-gtk3
-	$(MAKE) --no-print-directory fuzz
+# in $(TEST_BUILD)-gtk3), one suite after the other, then the fuzzers
+# for a short while. Every part runs even after a failure; the last line
+# counts all tests: "N passed, N failed".
+# (The script's make is named through another variable: `make -n test`
+# then shows the script's line instead of running the tests.)
+test: setup
+	@tools/test-all "$(TESTS_MAKE)" $(TEST_BUILD)
+TESTS_MAKE = $(MAKE)
 
-test-gtk2 test-gtk3: test-gtk%: setup
+test-gtk2 test-gtk3: test-gtk%: test-build-gtk%
+	tools/test $(TEST_BUILD)$(if $(filter 3,$*),-gtk3)
+
+test-build-gtk2 test-build-gtk3: test-build-gtk%: setup
 	cmake -S . -B $(TEST_BUILD)$(if $(filter 3,$*),-gtk3) -DCMAKE_BUILD_TYPE=Debug -DSPURLIX_SANITIZE=ON -DSPURLIX_GTK=$*
 	cmake --build $(TEST_BUILD)$(if $(filter 3,$*),-gtk3) -j $(JOBS)
-	tools/test $(TEST_BUILD)$(if $(filter 3,$*),-gtk3)
 
 # The search logic under libFuzzer (clang), apart from everything else.
 fuzz: setup
