@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # spurlix: `make run` sets up, builds and starts the program;
 # `make test` sets up, builds and runs every test, for both toolkits;
 # `make screenshot` renders the window to doc/; `make install` and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What spurlix's handlers cost in the real window, measured in the program's
 // own build:
 //   bench-handlerzeit RUNS [KB]

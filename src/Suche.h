@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The search itself, free of any widget: the home directory rule, the
 // composition of the find command line and the search script.
 #pragma once

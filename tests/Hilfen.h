@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Helpers shared by the tests: files, directories, a private /tmp and a
 // stand-in terminal that records what it was given.
 #pragma once

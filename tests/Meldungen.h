@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The status line's messages, as the tests expect them byte for byte, and
 // the texts of the message boxes.
 #pragma once

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The Debian package, built as `make deb` builds it: it builds, lintian
 # finds no error and no warning in it, and it holds exactly the expected
 # files. With GTK 3, the package of the GTK 3 build (`make deb GTK=3`).

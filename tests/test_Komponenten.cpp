@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The component layer under the main window: the edit fields' text buffer
 // and change-event rule, the keyboard focus of a control that is disabled,
 // the application's default error box, and the check that layout and

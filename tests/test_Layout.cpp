@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window as it is laid out: places and sizes read from the real
 // widgets, colours from a picture of the screen, the keyboard focus moved
 // by real key presses. The same table for GTK 2 and GTK 3; where the two

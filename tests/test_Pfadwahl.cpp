@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The search path buttons and the folder dialog of the main window, driven
 // by real clicks and key presses, with the real GTK file chooser.
 #include "Fenster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The child-process component, with real children.
 #include "Hilfen.h"
 #include "Prozess.h"

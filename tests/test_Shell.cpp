@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What reaches bash: folders picked in the dialog, home directories, typed
 // paths and commands whose text means something to the shell, through the
 // real window, the real script and bash. Every path must be searched as it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Faults from outside: a full or unusable /tmp, a terminal that cannot be
 // run, and extreme texts pasted into the fields. Nothing may be lost and
 // no failure may pass for success.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The checked text file: creating and truncating, the refusals that keep
 // other files safe in a shared directory, and the errors it reports.
 #include "Hilfen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writes a picture that the toolkit can read as a square PNG, for the icon
 // theme:
 //   spurlix-symbolbild IN OUT.png SIZE
