@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The yardstick for the start of spurlix: a bare program of the same toolkit
 // (GTK 2 or GTK 3) with one empty window of the same size, 810 x 479, that
 // ends when it is closed.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Writes a C++ source that holds files as string views.
 # Usage: cmake -DAUSGABE=out.cpp -DNAMESPACE=ns -DEINTRAEGE="Name=path;Name=path" -P Einbetten.cmake
 set(inhalt "// Generated from resources/ at build time; do not edit.\n#include <string_view>\n\nnamespace ${NAMESPACE} {\n")
