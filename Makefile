@@ -1,8 +1,10 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # spurlix: `make run` sets up, builds and starts the program;
 # `make test` sets up, builds and runs every test, for both toolkits;
 # `make screenshot` renders the window to doc/; `make install` and
-# `make uninstall` honour PREFIX and DESTDIR; `make bench` measures both toolkits;
-# `make deb` builds the Debian package into build-deb/.
+# `make uninstall` honour PREFIX and DESTDIR; `make bench` measures both
+# toolkits; `make deb` builds the Debian package into build-deb/; `make
+# format` lays out the C++ sources.
 #
 # GTK=2 (the default) builds the window on GTK 2, GTK=3 on GTK 3, each in a
 # build directory of its own: `make run GTK=3`, `make install GTK=3`.
@@ -11,15 +13,16 @@ GTK        ?= 2
 ifeq ($(GTK),3)
 BUILD      ?= build-gtk3
 SCREENSHOT ?= doc/spurlix-gtk3.png
+DEB_BUILD  ?= build-deb-gtk3
 else ifeq ($(GTK),2)
 BUILD      ?= build
 SCREENSHOT ?= doc/spurlix.png
+DEB_BUILD  ?= build-deb
 else
 $(error GTK must be 2 or 3, not $(GTK))
 endif
 TEST_BUILD ?= build-test
 FUZZ_BUILD ?= build-fuzz
-DEB_BUILD  ?= build-deb
 JOBS       ?= $(shell nproc)
 # How long each fuzzer runs: briefly in `make test`, longer by hand with
 # `make fuzz FUZZ_SECONDS=600`.
@@ -27,7 +30,8 @@ FUZZ_SECONDS ?= 10
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all setup build run test test-gtk2 test-gtk3 fuzz screenshot install uninstall bench deb clean
+.PHONY: all setup build run test test-gtk2 test-gtk3 test-build-gtk2 test-build-gtk3 fuzz format screenshot install \
+        uninstall bench deb clean
 
 all: build
 
@@ -49,14 +53,21 @@ screenshot: build
 
 # The tests build apart, with AddressSanitizer and UndefinedBehaviorSanitizer,
 # once for each toolkit (the GTK 2 build in $(TEST_BUILD), the GTK 3 build
-# in $(TEST_BUILD)-gtk3); then the fuzzers run for a short while.
-test: test-gtk2 test-gtk3
-	$(MAKE) --no-print-directory fuzz
+# in $(TEST_BUILD)-gtk3), one suite after the other, then the fuzzers
+# for a short while. Every part runs even after a failure; the last line
+# counts all tests: "N passed, N failed".
+# (The script's make is named through another variable: `make -n test`
+# then shows the script's line instead of running the tests.)
+test: setup
+	@tools/test-all "$(TESTS_MAKE)" $(TEST_BUILD)
+TESTS_MAKE = $(MAKE)
 
-test-gtk2 test-gtk3: test-gtk%: setup
+test-gtk2 test-gtk3: test-gtk%: test-build-gtk%
+	tools/test $(TEST_BUILD)$(if $(filter 3,$*),-gtk3)
+
+test-build-gtk2 test-build-gtk3: test-build-gtk%: setup
 	cmake -S . -B $(TEST_BUILD)$(if $(filter 3,$*),-gtk3) -DCMAKE_BUILD_TYPE=Debug -DSPURLIX_SANITIZE=ON -DSPURLIX_GTK=$*
 	cmake --build $(TEST_BUILD)$(if $(filter 3,$*),-gtk3) -j $(JOBS)
-	tools/test $(TEST_BUILD)$(if $(filter 3,$*),-gtk3)
 
 # The search logic under libFuzzer (clang), apart from everything else.
 fuzz: setup
@@ -91,10 +102,16 @@ bench: build
 	bench/run $(BUILD)
 endif
 
+# Lays the C++ sources out as .clang-format says, in place; `make test`
+# checks it (the test Formatierung).
+format: setup
+	tools/format
+
 # The Debian package, built from a copy of the checkout in $(DEB_BUILD);
-# the packages land there too.
+# the packages land there too. With GTK=3 the package holds the GTK 3
+# build (the build profile pkg.spurlix.gtk3), in build-deb-gtk3/.
 deb: setup
-	tools/deb $(DEB_BUILD) $(JOBS)
+	tools/deb $(DEB_BUILD) $(JOBS) $(GTK)
 
 clean:
-	rm -rf $(BUILD) build build-gtk3 $(TEST_BUILD) $(TEST_BUILD)-gtk3 $(FUZZ_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) build build-gtk3 $(TEST_BUILD) $(TEST_BUILD)-gtk3 $(FUZZ_BUILD) $(DEB_BUILD) build-deb build-deb-gtk3

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: GPL-2.0-or-later */
 /* The floor that spurlix's start is measured against: the same window as
    spurlix shows at its start, built by hand in plain C with GTK calls, on
    GTK 2 or GTK 3 as the build is. The same widgets at the same places with
@@ -150,14 +151,14 @@ int main(int argc, char** argv)
     GtkWidget* editSuchpfad = Feld(f, "Suchpfad:", pfad, 232, 336);
     GtkWidget* home = Knopf(f, "/home/user", 264, 272, 160);
     GtkWidget* homeDokumente = Knopf(f, "/home/user/Dokumente", 88, 272, 160);
-    GtkWidget* schreibung = Kaestchen(f, "CheckBoxSchreibung",
-                                      "(-iname) unterscheide nicht zwischen Groß- und Kleinschreibung       ", TRUE,
-                                      16, 427);
+    GtkWidget* schreibung =
+        Kaestchen(f, "CheckBoxSchreibung", "(-iname) unterscheide nicht zwischen Groß- und Kleinschreibung       ",
+                  TRUE, 16, 427);
     GtkWidget* editSuchDatei = Feld(f, "Suchdatei:", "...", 184, 336);
     GtkWidget* abbruch = Knopf(f, "Ende / Abbruch", 648, 400, 112);
     gtk_widget_set_sensitive(abbruch, FALSE);
-    GtkWidget* rechte = Kaestchen(f, "CheckBoxMitRechten", "(-ls) gibt die Rechte vor jedem Treffer aus     ", TRUE,
-                                  48, 284);
+    GtkWidget* rechte =
+        Kaestchen(f, "CheckBoxMitRechten", "(-ls) gibt die Rechte vor jedem Treffer aus     ", TRUE, 48, 284);
     GtkWidget* dialog = Knopf(f, "Dialog Pfadsuche", 264, 312, 160);
     g_free(befehl);
     g_free(pfad);
@@ -175,8 +176,8 @@ int main(int argc, char** argv)
     gtk_widget_set_has_tooltip(admin, TRUE);
     GtkWidget* system = Knopf(f, "gesamtes System", 88, 312, 160);
 
-    GtkWidget* kette[] = {start,   editBefehl, editSuchpfad, home,   homeDokumente, schreibung, editSuchDatei,
-                          abbruch, rechte,     dialog,       memo,   admin,         system};
+    GtkWidget* kette[] = {start,   editBefehl, editSuchpfad, home, homeDokumente, schreibung, editSuchDatei,
+                          abbruch, rechte,     dialog,       memo, admin,         system};
     GList* reihe = NULL;
     for (int i = (int)G_N_ELEMENTS(kette) - 1; i >= 0; --i)
         reihe = g_list_prepend(reihe, kette[i]);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What spurlix's handlers cost in the real window, measured in the program's
 // own build:
 //   bench-handlerzeit RUNS [KB]
@@ -16,11 +17,11 @@
 #include "Textdatei.h"
 #include "Unit1.h"
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <gdk/gdkkeysyms.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -134,12 +135,12 @@ void Tastendruck(TFormspurlix& form, std::size_t bytes, int laeufe)
 
     const std::size_t erwartet = 2 * bytes + 20;  // with "find ", " -iname ", two quotes and " -ls "
     if (form.EditBefehl.Text().size() != erwartet)
-        std::fprintf(stderr, "bench-handlerzeit: the command holds %zu bytes, not %zu\n",
-                     form.EditBefehl.Text().size(), erwartet);
+        std::fprintf(stderr, "bench-handlerzeit: the command holds %zu bytes, not %zu\n", form.EditBefehl.Text().size(),
+                     erwartet);
     const double mb = static_cast<double>(bytes) / (1 << 20);
     const double h = Median(zeiten.handler), t = Median(zeiten.taste), r = Median(zeiten.bisRuhe);
-    std::printf("  %5zu KB   %8.2f %7.2f/MB   %8.2f %7.2f/MB   %8.1f %7.1f/MB\n", bytes >> 10, h, h / mb, t,
-                t / mb, r, r / mb);
+    std::printf("  %5zu KB   %8.2f %7.2f/MB   %8.2f %7.2f/MB   %8.1f %7.1f/MB\n", bytes >> 10, h, h / mb, t, t / mb, r,
+                r / mb);
     std::fflush(stdout);
 }
 
@@ -168,8 +169,8 @@ bool WartenAufFenster(TFormspurlix& form)
                 int format = 0;
                 unsigned long n = 0, rest = 0;
                 unsigned char* daten = nullptr;
-                if (XGetWindowProperty(anzeige, kinder[k], pidAtom, 0, 1, False, XA_CARDINAL, &typ, &format, &n,
-                                       &rest, &daten) == Success &&
+                if (XGetWindowProperty(anzeige, kinder[k], pidAtom, 0, 1, False, XA_CARDINAL, &typ, &format, &n, &rest,
+                                       &daten) == Success &&
                     daten && n == 1)
                     da = *reinterpret_cast<long*>(daten) == form.Process.ProcessID();
                 if (daten)
@@ -189,8 +190,9 @@ void StartUndAbbruch(TFormspurlix& form, int laeufe)
 {
     GtkButton* start = GTK_BUTTON(form.BitBtnStart.Widget());
     GtkButton* abbruch = GTK_BUTTON(form.ButtonAbbruch.Widget());
-    const std::string startmeldung = "Suche gestartet. Gedrückte Maustaste im Terminal-Fenster hält Suche an! "
-                                     "Click auf x im Terminal-Fenster beendet Suche!   Quappel";
+    const std::string startmeldung =
+        "Suche gestartet. Gedrückte Maustaste im Terminal-Fenster hält Suche an! "
+        "Click auf x im Terminal-Fenster beendet Suche!   Quappel";
 
     const std::string pfad = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
     const std::string ersatz = ErsatzTerminal();
@@ -262,9 +264,10 @@ int main(int argc, char** argv)
     // keystrokes would leave the process larger, and fork slower.
     std::printf("Search start and abort in the window as it starts, medians of %d runs:\n", laeufe);
     StartUndAbbruch(*Formspurlix, laeufe);
-    std::printf("\nRecomposition after a keystroke in the file-name field; file name and path of the same size,\n"
-                "medians of %d keystrokes (x and BackSpace), in ms and ms per MB of each field:\n",
-                2 * laeufe);
+    std::printf(
+        "\nRecomposition after a keystroke in the file-name field; file name and path of the same size,\n"
+        "medians of %d keystrokes (x and BackSpace), in ms and ms per MB of each field:\n",
+        2 * laeufe);
     std::printf("  field      handler (Befehl)     key press returned   until drawn (toolkit)\n");
     for (std::size_t kb : {128, 256, 512, 1024})
         Tastendruck(*Formspurlix, kb << 10, laeufe);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Starts a program once and reports how long it took from exec until the X
 // server mapped its top-level window, and its peak resident memory:
 //   bench-startzeit [--erstes] RUHE_MS PROGRAM [ARGS...]

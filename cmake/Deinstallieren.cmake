@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Removes the files that `cmake --install BAU --prefix PREFIX` puts under
 # $DESTDIR. It needs no record of an earlier installation: it installs once
 # more into a scratch directory to learn the names, then removes those

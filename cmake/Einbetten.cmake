@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Writes a source that holds files as byte arrays: C++ string views, or,
 # for an AUSGABE ending in .h, static C arrays (with a trailing NUL, which
 # sizeof counts).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzzes the composition of the find command and the shell words the
 // program makes of paths. The input holds the five parts of a command
 // separated by NUL bytes; the path part is also made into a shell word.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzzes the word splitting of command lines against a model written
 // another way: a word is a run of anything but separators, in which a
 // quote jumps to the same quote further on (or to the end of the line).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The command line. spurlix answers --help and --version on standard
 // output before it needs a display or touches any file; every other
 // argument is ignored.

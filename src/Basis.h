@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Root classes shared by the whole program: the sender type of every event
 // handler and the error that carries a message for the default error box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "GObjekt.h"
 
 #include <glib-object.h>
@@ -28,8 +29,8 @@ GReferenz GReferenz::Teilen(void* objekt)
 
 Verbindung::Verbindung(void* objekt, const char* signal, Rueckruf rueckruf, void* daten, bool danach)
     : objekt_(GReferenz::Teilen(objekt)),
-      kennung_(g_signal_connect_data(objekt, signal, rueckruf, daten, nullptr,
-                                     danach ? G_CONNECT_AFTER : GConnectFlags(0)))
+      kennung_(
+          g_signal_connect_data(objekt, signal, rueckruf, daten, nullptr, danach ? G_CONNECT_AFTER : GConnectFlags(0)))
 {
 }
 

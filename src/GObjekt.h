@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Owners for what the component layer takes from GLib: a reference to an
 // object and a signal connection. Neither needs GLib's headers, so that the
 // window's code above the layer sees no toolkit type.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "Komponenten.h"
 
 #include "Eingabepuffer.h"
@@ -56,8 +57,8 @@ private:
 int Meldungsbox(GtkMessageType typ, GtkButtonsType knoepfe, const std::string& titel, const std::string& text,
                 const std::vector<std::pair<const char*, int>>& weitere = {}, int vorgabe = 0)
 {
-    GtkWidget* box = GTK_WIDGET(g_object_new(GTK_TYPE_MESSAGE_DIALOG, "message-type", typ, "buttons", knoepfe,
-                                             "text", text.c_str(), "use-markup", FALSE, nullptr));
+    GtkWidget* box = GTK_WIDGET(g_object_new(GTK_TYPE_MESSAGE_DIALOG, "message-type", typ, "buttons", knoepfe, "text",
+                                             text.c_str(), "use-markup", FALSE, nullptr));
     gtk_window_set_modal(GTK_WINDOW(box), TRUE);
     gtk_window_set_title(GTK_WINDOW(box), titel.c_str());
     for (const auto& [beschriftung, antwort] : weitere)
@@ -310,8 +311,7 @@ namespace {
 
 }  // namespace
 
-TSelectDirectoryDialog::TSelectDirectoryDialog(TForm& form, std::string name)
-    : TComponent(std::move(name)), form_(form)
+TSelectDirectoryDialog::TSelectDirectoryDialog(TForm& form, std::string name) : TComponent(std::move(name)), form_(form)
 {
 }
 
@@ -446,8 +446,8 @@ TNotifyEvent TForm::BindEvents()
 
     // The toolkit calls back once for every event the layout names; errors
     // are collected, as they must not pass through its C frames.
-    auto verbinde = [](GtkBuilder*, GObject* objekt, const gchar* signal, const gchar* handler, GObject*,
-                       GConnectFlags, gpointer daten) {
+    auto verbinde = [](GtkBuilder*, GObject* objekt, const gchar* signal, const gchar* handler, GObject*, GConnectFlags,
+                       gpointer daten) {
         auto& a = *static_cast<Auftrag*>(daten);
         const char* name = gtk_buildable_get_name(GTK_BUILDABLE(objekt));
         const auto control = a.form->controls_.find(name ? name : "");
@@ -524,8 +524,7 @@ void TApplication::SetIcon(std::string_view symbol)
 {
     GRef<GdkPixbufLoader> leser = GRef<GdkPixbufLoader>::Uebernehmen(gdk_pixbuf_loader_new());
     GError* fehler = nullptr;
-    if (!gdk_pixbuf_loader_write(leser.get(), reinterpret_cast<const guchar*>(symbol.data()), symbol.size(),
-                                 &fehler) ||
+    if (!gdk_pixbuf_loader_write(leser.get(), reinterpret_cast<const guchar*>(symbol.data()), symbol.size(), &fehler) ||
         !gdk_pixbuf_loader_close(leser.get(), &fehler))
         Werfen("The icon cannot be read", fehler);
     gtk_window_set_default_icon(gdk_pixbuf_loader_get_pixbuf(leser.get()));

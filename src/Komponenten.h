@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window's components on GTK's own C API: the application object with
 // its default error box, the form built from its layout, the controls with
 // the event rules the program relies on, the folder dialog and message

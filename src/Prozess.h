@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The child-process component: starts a command line without waiting for
 // it, answers whether it still runs, and stops it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window's layout data, compiled into the program from resources/.
 #pragma once
 

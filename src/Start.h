@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The start of the program, shared by main and the window tests: the
 // process's signals, the application on the toolkit, its title, style and
 // icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The search itself, free of any widget: the home directory rule, the
 // composition of the find command line and the search script.
 #pragma once
@@ -13,8 +14,7 @@ namespace suche {
 
 // The script every search writes and the terminal that runs it.
 inline constexpr std::string_view SkriptPfad = "/tmp/spurlix.sh";
-inline constexpr std::string_view TerminalBefehl =
-    "xterm -hold -sb -right -geometry 180x50 -e /tmp/./spurlix.sh";
+inline constexpr std::string_view TerminalBefehl = "xterm -hold -sb -right -geometry 180x50 -e /tmp/./spurlix.sh";
 inline constexpr std::string_view SkriptErsteZeile = "#!/bin/bash";
 
 // The user's home directory with a trailing "/", from the environment as

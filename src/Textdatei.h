@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A checked, buffered text file for writing, as the search script needs it.
 #pragma once
 

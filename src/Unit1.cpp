@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "Unit1.h"
 
 #include "Ressourcen.h"
@@ -27,7 +28,8 @@ void SkriptAnlegen()
     try {
         SkriptDatei.Rewrite();
     } catch (const EInOutError&) {
-        MessageBoxInformation("", "Skript spurlix.sh kann nicht anlegen werden! Bitte Verzeichnisse und Rechte prüfen!");
+        MessageBoxInformation("",
+                              "Skript spurlix.sh kann nicht anlegen werden! Bitte Verzeichnisse und Rechte prüfen!");
         Application.Halt();
     }
 }
@@ -233,8 +235,9 @@ void TFormspurlix::BitBtnStartClick(TObject*)
     ButtonAbbruch.SetEnabled(true);
     Process.SetCommandLine(suche::TerminalBefehl);
     Process.SetActive(true);
-    StatusBar.SetText("Suche gestartet. Gedrückte Maustaste im Terminal-Fenster hält Suche an! Click auf x im "
-                      "Terminal-Fenster beendet Suche!   Quappel");
+    StatusBar.SetText(
+        "Suche gestartet. Gedrückte Maustaste im Terminal-Fenster hält Suche an! Click auf x im "
+        "Terminal-Fenster beendet Suche!   Quappel");
 }
 
 void TFormspurlix::ButtonAbbruchClick(TObject*)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window of spurlix and all its handlers.
 #pragma once
 

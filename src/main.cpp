@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // spurlix: a small window that composes a find command and runs it in a
 // terminal.
 #include "Aufruf.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real main window under test: built from its layout, with a record of
 // the handlers that the toolkit's events ran.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "Hilfen.h"
 
 #include <cctype>
@@ -103,8 +104,8 @@ std::string NeuesTmp(const std::string& optionen, std::vector<std::string> behal
         const std::string oben = pfad.substr(5, pfad.find('/', 5) - 5);
         const std::string ziel = "/tmp/" + oben;
         const std::string quelle = "/proc/self/fd/" + std::to_string(altesTmp) + "/" + oben;
-        if (!Existiert(ziel) &&
-            (::mkdir(ziel.c_str(), 0755) != 0 || ::mount(quelle.c_str(), ziel.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0))
+        if (!Existiert(ziel) && (::mkdir(ziel.c_str(), 0755) != 0 ||
+                                 ::mount(quelle.c_str(), ziel.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0))
             fehler = Systemfehler(("bind " + ziel).c_str());
     }
     if (fehler.empty() && nurLesen &&

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Helpers shared by the tests: files, directories, a private /tmp and a
 // stand-in terminal that records what it was given.
 #pragma once
@@ -16,9 +17,7 @@
 namespace {
 
 template <class T>
-    requires requires(const T& fall) {
-        { fall.name } -> std::convertible_to<const char*>;
-    }
+    requires std::convertible_to<decltype(T::name), const char*>
 void PrintTo(const T& fall, std::ostream* aus)
 {
     *aus << fall.name;
@@ -72,9 +71,9 @@ std::string WurzelOhneTmp();
 // Why the private /tmp is missing, or empty when it is in place.
 const std::string& OhnePrivatesTmp();
 // Skips the calling test when there is no private /tmp.
-#define BRAUCHT_PRIVATES_TMP()                                                                       \
-    do {                                                                                             \
-        if (!hilfen::OhnePrivatesTmp().empty())                                                      \
+#define BRAUCHT_PRIVATES_TMP()                                                                          \
+    do {                                                                                                \
+        if (!hilfen::OhnePrivatesTmp().empty())                                                         \
             GTEST_SKIP() << "no private /tmp for the fixed script path: " << hilfen::OhnePrivatesTmp(); \
     } while (0)
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The status line's messages, as the tests expect them byte for byte, and
 // the texts of the message boxes.
 #pragma once
@@ -20,8 +21,7 @@ inline const std::string Schreibung = "Einstellung für Unterschied Groß- und K
 inline const std::string Rechte = "Einstellung für Ausgabe Rechte geändert.";
 inline const std::string Administrator = "Einstellung für Suche mit administrativen Rechten geändert.";
 
-inline const std::string Dokumente =
-    "Suchpfad /home/user/Dokumente eingestellt. Präziser Suchpfad verkürzt Suchzeit!";
+inline const std::string Dokumente = "Suchpfad /home/user/Dokumente eingestellt. Präziser Suchpfad verkürzt Suchzeit!";
 inline const std::string Home = "Suchpfad /home/user eingestellt. Beachte längere Laufzeit!";
 inline const std::string System =
     "Suchpfad Gesamtes System eingestellt. Beachte längere Laufzeit! Beachte administrative Rechte!";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "Oberflaeche.h"
 
 #include <gdk/gdkkeysyms.h>
@@ -40,8 +41,8 @@ void Zeichnen(GtkWidget* fenster)
     // frame, and everything that was waiting is drawn.
     if (GdkFrameClock* uhr = gtk_widget_get_frame_clock(fenster)) {
         bool gemalt = false;
-        const gulong kennung = g_signal_connect_swapped(uhr, "after-paint",
-                                                        G_CALLBACK(+[](bool* g) { *g = true; }), &gemalt);
+        const gulong kennung =
+            g_signal_connect_swapped(uhr, "after-paint", G_CALLBACK(+[](bool* g) { *g = true; }), &gemalt);
         gdk_frame_clock_request_phase(uhr, GDK_FRAME_CLOCK_PHASE_PAINT);
         WartenBis([&] { return gemalt; }, 2000);
         g_signal_handler_disconnect(uhr, kennung);
@@ -78,8 +79,7 @@ Display* XAnzeige()
 void Abgleichen()
 {
     static const ::Window marke = [] {
-        const ::Window fenster =
-            XCreateSimpleWindow(XAnzeige(), DefaultRootWindow(XAnzeige()), 0, 0, 1, 1, 0, 0, 0);
+        const ::Window fenster = XCreateSimpleWindow(XAnzeige(), DefaultRootWindow(XAnzeige()), 0, 0, 1, 1, 0, 0, 0);
         XSelectInput(XAnzeige(), fenster, PropertyChangeMask);
         return fenster;
     }();
@@ -316,8 +316,7 @@ void Beantworten(const std::string& knopf, Dialog* bericht, std::function<void(c
 {
     Beobachten([knopf, bericht, gesehen] {
         bool andereSichtbar = false;
-        GtkWindow* fenster =
-            OffenesFenster([](GtkWindow* f) { return GTK_IS_MESSAGE_DIALOG(f); }, &andereSichtbar);
+        GtkWindow* fenster = OffenesFenster([](GtkWindow* f) { return GTK_IS_MESSAGE_DIALOG(f); }, &andereSichtbar);
         if (!fenster)
             return false;  // look again at the next tick
         GtkDialog* dialog = GTK_DIALOG(fenster);
@@ -508,8 +507,8 @@ std::vector<XFenster> FensterVonProzess(pid_t pid)
         unsigned long anzahl = 0;
         unsigned long rest = 0;
         unsigned char* daten = nullptr;
-        const bool passt = XGetWindowProperty(anzeige, fenster, XInternAtom(anzeige, "_NET_WM_PID", False), 0, 1,
-                                              False, XA_CARDINAL, &typ, &format, &anzahl, &rest, &daten) == Success &&
+        const bool passt = XGetWindowProperty(anzeige, fenster, XInternAtom(anzeige, "_NET_WM_PID", False), 0, 1, False,
+                                              XA_CARDINAL, &typ, &format, &anzahl, &rest, &daten) == Success &&
                            daten && format == 32 && anzahl == 1 && *reinterpret_cast<long*>(daten) == pid;
         if (daten)
             XFree(daten);

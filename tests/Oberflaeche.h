@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Driving real GTK widgets under the test X server the way a user does:
 // clicks and key presses as X events, and answers to modal dialogs. The
 // same for GTK 2 and GTK 3; where the tests must know which toolkit they

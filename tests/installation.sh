@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # What the installation puts in place: exactly the expected files under
 # DESTDIR and the prefix, each one valid for the tools that read it, and
 # nothing of it left after the uninstallation.

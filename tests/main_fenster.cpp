@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Entry of the window tests: they need the X display that `make test`
 // starts, and run in a private /tmp.
 #include "Hilfen.h"

@@ -1,11 +1,14 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The Debian package, built as `make deb` builds it: it builds, lintian
 # finds no error and no warning in it, and it holds exactly the expected
-# files. Skipped (77) where the Debian packaging tools are missing.
-# Usage: paket.sh SOURCE_DIR VERSION
+# files. With GTK 3, the package of the GTK 3 build (`make deb GTK=3`).
+# Skipped (77) where the Debian packaging tools are missing.
+# Usage: paket.sh SOURCE_DIR VERSION GTK
 set -eu
 quellen=$1
 version=$2
+gtk=$3
 
 for werkzeug in dpkg-buildpackage dh lintian; do
     if ! command -v $werkzeug >/dev/null; then
@@ -28,7 +31,7 @@ paketversion=$(dpkg-parsechangelog -l "$quellen/debian/changelog" -S Version)
 [ "${paketversion%-*}" = "$version" ] ||
     falsch "debian/changelog has version $paketversion, the project $version"
 
-if ! "$quellen/tools/deb" "$ziel" 2 >"$ziel/bau.log" 2>&1; then
+if ! "$quellen/tools/deb" "$ziel" 2 "$gtk" >"$ziel/bau.log" 2>&1; then
     tail -n 40 "$ziel/bau.log" >&2
     echo "FAILED: the package does not build (tools/deb)" >&2
     exit 1
@@ -68,8 +71,14 @@ inhalt "$dbgsym" | grep '\.debug$' >"$liste" || true
 echo "usr/lib/debug/.build-id/$(echo "$id" | cut -c1-2)/$(echo "$id" | cut -c3-).debug" | diff -u - "$liste" >&2 ||
     falsch "the -dbgsym package does not hold the program's debug symbols alone"
 
-# What the program needs beside its libraries.
+# The toolkit it was built on, and what the program needs beside its
+# libraries.
 felder=$(dpkg-deb -f "$deb" Depends Recommends)
+case $gtk in
+    3) toolkit=libgtk-3-0 ;;
+    *) toolkit=libgtk2.0-0 ;;
+esac
+printf '%s\n' "$felder" | grep -q "^Depends: .*\b$toolkit\b" || falsch "the package does not depend on $toolkit"
 printf '%s\n' "$felder" | grep -q '^Depends: .*\bxterm\b' || falsch "the package does not depend on xterm"
 printf '%s\n' "$felder" | grep -qx 'Recommends: sudo' || falsch "the package does not recommend sudo"
 

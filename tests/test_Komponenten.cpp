@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The component layer under the main window: the edit fields' text buffer
 // and change-event rule, the keyboard focus of a control that is disabled,
 // the application's default error box, and the check that layout and
@@ -188,18 +189,22 @@ protected:
 
 struct Verdrahtung {
     const char* name;
-    const char* signal;   // the button's <signal> line, if any
-    Woerter methoden;      // the window's table of methods
-    const char* fehler;    // what start-up finds wrong, if anything
+    const char* signal;  // the button's <signal> line, if any
+    Woerter methoden;    // the window's table of methods
+    const char* fehler;  // what start-up finds wrong, if anything
 };
 
 const Verdrahtung Verdrahtungen[] = {
     {"Passend", R"(<signal name="clicked" handler="KnopfClick"/>)", {"KnopfClick", "Erzeugt"}, nullptr},
     {"SignalZeileFehlt", "", {"KnopfClick", "Erzeugt"}, "no event calls the method KnopfClick"},
     {"MethodeFehlt", R"(<signal name="clicked" handler="KnopfClick"/>)", {"Erzeugt"}, "no method KnopfClick"},
-    {"ErzeugungFehlt", R"(<signal name="clicked" handler="KnopfClick"/>)", {"KnopfClick"},
+    {"ErzeugungFehlt",
+     R"(<signal name="clicked" handler="KnopfClick"/>)",
+     {"KnopfClick"},
      "no method Erzeugt for the window's creation"},
-    {"FalschesEreignis", R"(<signal name="enter" handler="KnopfClick"/>)", {"KnopfClick", "Erzeugt"},
+    {"FalschesEreignis",
+     R"(<signal name="enter" handler="KnopfClick"/>)",
+     {"KnopfClick", "Erzeugt"},
      "Knopf has no event for the signal enter"},
 };
 

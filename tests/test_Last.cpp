@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Many searches in a row: no zombie, no descriptor and no memory may pile
 // up, and the window must still answer afterwards.
 #include "Fenster.h"

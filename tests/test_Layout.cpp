@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window as it is laid out: places and sizes read from the real
 // widgets, colours from a picture of the screen, the keyboard focus moved
 // by real key presses. The same table for GTK 2 and GTK 3; where the two
@@ -118,8 +119,8 @@ GRef<GdkPixbuf> Bildschirmfoto(GtkWidget* fenster)
 // The colour at `x`, `y` as 0xRRGGBB.
 unsigned Farbe(GdkPixbuf* bild, int x, int y)
 {
-    const guint8* p = gdk_pixbuf_get_pixels(bild) + y * gdk_pixbuf_get_rowstride(bild) +
-                      x * gdk_pixbuf_get_n_channels(bild);
+    const guint8* p =
+        gdk_pixbuf_get_pixels(bild) + y * gdk_pixbuf_get_rowstride(bild) + x * gdk_pixbuf_get_n_channels(bild);
     return unsigned(p[0]) << 16 | unsigned(p[1]) << 8 | p[2];
 }
 
@@ -564,10 +565,18 @@ TEST_F(FensterTest, TabFolgtDerEntworfenenReihenfolge)
     oberflaeche::Zeigen(form->Window());
     EXPECT_EQ(Fokus(*form), "BitBtnStart") << "the first control has the focus at the start";
 
-    const Woerter reihenfolge = {"BitBtnStart",           "EditBefehl",          "EditSuchpfad",
-                                 "ButtonHome",            "ButtonHomeDokumente", "CheckBoxSchreibung",
-                                 "EditSuchDatei",         "ButtonAbbruch",       "CheckBoxMitRechten",
-                                 "ButtonDialogPfadsuche", "MemoAnleitung",       "CheckBoxAdministrator",
+    const Woerter reihenfolge = {"BitBtnStart",
+                                 "EditBefehl",
+                                 "EditSuchpfad",
+                                 "ButtonHome",
+                                 "ButtonHomeDokumente",
+                                 "CheckBoxSchreibung",
+                                 "EditSuchDatei",
+                                 "ButtonAbbruch",
+                                 "CheckBoxMitRechten",
+                                 "ButtonDialogPfadsuche",
+                                 "MemoAnleitung",
+                                 "CheckBoxAdministrator",
                                  "ButtonDialogGesamtesSystem"};
     for (const bool abbruch : {false, true}) {
         SCOPED_TRACE(abbruch ? "ButtonAbbruch enabled" : "ButtonAbbruch disabled");
@@ -683,9 +692,8 @@ TEST_F(FensterTest, SymbolKommtAusDerIcoDatei)
     ASSERT_EQ(gdk_pixbuf_get_width(datei.get()), 32);
     ASSERT_EQ(gdk_pixbuf_get_height(datei.get()), 32);
     // 16 colours of the standard palette, none of them transparent.
-    const std::set<unsigned> palette = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
-                                        0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
-                                        0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    const std::set<unsigned> palette = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+                                        0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
     const bool alpha = gdk_pixbuf_get_has_alpha(datei.get());
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {

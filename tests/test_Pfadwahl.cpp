@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The search path buttons and the folder dialog of the main window, driven
 // by real clicks and key presses, with the real GTK file chooser.
 #include "Fenster.h"
@@ -57,12 +58,18 @@ const HomeFall HomeFaelle[] = {
     {"Tilde", {{"HOME", "~"}}, "'~/Dokumente/'", "'~/'"},
     {"Relativ", {{"HOME", "nutzer"}}, "nutzer/Dokumente/", "nutzer/"},
     {"MitLeerzeichen", {{"HOME", "/home/Max Muster"}}, "'/home/Max Muster/Dokumente/'", "'/home/Max Muster/'"},
-    {"OhneHomeMitTmpdir", {{"HOME", nullptr}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", "/var/tmp"}},
-     "/var/tmp/Dokumente/", "/var/tmp/"},
-    {"LeeresHomeMitTmpdir", {{"HOME", ""}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", "/var/tmp"}},
-     "/var/tmp/Dokumente/", "/var/tmp/"},
-    {"AllesUngesetzt", {{"HOME", nullptr}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", nullptr}},
-     "/tmp/Dokumente/", "/tmp/"},
+    {"OhneHomeMitTmpdir",
+     {{"HOME", nullptr}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", "/var/tmp"}},
+     "/var/tmp/Dokumente/",
+     "/var/tmp/"},
+    {"LeeresHomeMitTmpdir",
+     {{"HOME", ""}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", "/var/tmp"}},
+     "/var/tmp/Dokumente/",
+     "/var/tmp/"},
+    {"AllesUngesetzt",
+     {{"HOME", nullptr}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", nullptr}},
+     "/tmp/Dokumente/",
+     "/tmp/"},
 };
 
 class HomeTest : public testing::TestWithParam<HomeFall> {};
@@ -72,9 +79,9 @@ TEST_P(HomeTest, KnoepfeSetzenPfadBefehlUndMeldung)
     BRAUCHT_PRIVATES_TMP();
     const HomeFall& fall = GetParam();
     std::string erwartet;
-    for (const auto& [pfad, meldung] : {std::pair{std::string(fall.dokumente), meldung::Dokumente},
-                                        std::pair{std::string(fall.home), meldung::Home},
-                                        std::pair{std::string("/"), meldung::System}})
+    for (const auto& [pfad, meldung] :
+         {std::pair{std::string(fall.dokumente), meldung::Dokumente}, std::pair{std::string(fall.home), meldung::Home},
+          std::pair{std::string("/"), meldung::System}})
         erwartet += "[" + pfad + "|" + BefehlFuer(pfad) + "|" + meldung + "]\n";
 
     // The home directory is kept from the first use on, so every
@@ -86,8 +93,8 @@ TEST_P(HomeTest, KnoepfeSetzenPfadBefehlUndMeldung)
             TFormspurlix* fenster = nullptr;
             Application.CreateForm(fenster);
             oberflaeche::Zeigen(fenster->Window());
-            for (TButton* knopf : {&fenster->ButtonHomeDokumente, &fenster->ButtonHome,
-                                   &fenster->ButtonDialogGesamtesSystem}) {
+            for (TButton* knopf :
+                 {&fenster->ButtonHomeDokumente, &fenster->ButtonHome, &fenster->ButtonDialogGesamtesSystem}) {
                 Klicken(knopf->Widget());
                 std::fprintf(stderr, "[%s|%s|%s]\n", fenster->EditSuchpfad.Text().c_str(),
                              fenster->EditBefehl.Text().c_str(), fenster->StatusBar.Text().c_str());
@@ -97,8 +104,7 @@ TEST_P(HomeTest, KnoepfeSetzenPfadBefehlUndMeldung)
         testing::ExitedWithCode(0), "^" + Woertlich(erwartet) + "$");
 }
 
-INSTANTIATE_TEST_SUITE_P(Umgebungen, HomeTest, testing::ValuesIn(HomeFaelle),
-                         hilfen::NachName);
+INSTANTIATE_TEST_SUITE_P(Umgebungen, HomeTest, testing::ValuesIn(HomeFaelle), hilfen::NachName);
 
 TEST_F(FensterTest, HomeDirBleibtWieBeimStart)
 {
@@ -141,9 +147,8 @@ TEST_P(KnopfTest, ZweiterDruckRuftKeinenPfadHandlerUndSetztDenBefehlNeu)
 
     form->Protokoll.clear();
     Klicken(knopf.Widget());
-    const Woerter erster = pfadAendertSich
-                               ? Woerter{fall.handler, ">EditSuchpfadChange", ">>EditBefehlChange"}
-                               : Woerter{fall.handler};
+    const Woerter erster =
+        pfadAendertSich ? Woerter{fall.handler, ">EditSuchpfadChange", ">>EditBefehlChange"} : Woerter{fall.handler};
     EXPECT_EQ(form->Protokoll, erster);
     EXPECT_EQ(form->EditSuchpfad.Text(), fall.pfad);
     EXPECT_EQ(form->EditBefehl.Text(), BefehlFuer(fall.pfad));
@@ -161,8 +166,7 @@ TEST_P(KnopfTest, ZweiterDruckRuftKeinenPfadHandlerUndSetztDenBefehlNeu)
     EXPECT_EQ(form->StatusBar.Text(), *fall.meldung);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pfadknoepfe, KnopfTest, testing::ValuesIn(Knoepfe),
-                         hilfen::NachName);
+INSTANTIATE_TEST_SUITE_P(Pfadknoepfe, KnopfTest, testing::ValuesIn(Knoepfe), hilfen::NachName);
 
 // -------------------------------------------------------- the folder dialog
 
@@ -191,8 +195,8 @@ protected:
         bool bedient = false;
         oberflaeche::Dateiwahl([&](GtkDialog* dialog) {
             bool beantwortet = false;
-            const gulong kennung = g_signal_connect_swapped(
-                dialog, "response", G_CALLBACK(+[](bool* b) { *b = true; }), &beantwortet);
+            const gulong kennung =
+                g_signal_connect_swapped(dialog, "response", G_CALLBACK(+[](bool* b) { *b = true; }), &beantwortet);
             bedienen(dialog);
             bedient = true;
             // Left open, it would hold the test until its time is up.
@@ -222,8 +226,7 @@ testing::AssertionResult Zeigt(GtkDialog* dialog, const std::string& ordner, con
         if (oberflaeche::Ordner(dialog) != ordner)
             return false;
         const Woerter zeilen = markierte();
-        return markiert.empty() ? zeilen.empty()
-                                : std::find(zeilen.begin(), zeilen.end(), markiert) != zeilen.end();
+        return markiert.empty() ? zeilen.empty() : std::find(zeilen.begin(), zeilen.end(), markiert) != zeilen.end();
     });
     if (gezeigt)
         return testing::AssertionSuccess();
@@ -288,8 +291,7 @@ TEST_F(DialogTest, OeffnetModalMittigAnDerWurzelUndUebernimmtDieWahl)
     EXPECT_EQ(form->EditSuchpfad.Text(), "/home/nutzer/Musik") << "no slash appended";
     EXPECT_EQ(form->EditBefehl.Text(), "find /home/nutzer/Musik -iname ... -ls ");
     EXPECT_EQ(form->StatusBar.Text(), meldung::Dialog);
-    EXPECT_EQ(form->Protokoll,
-              (Woerter{"ButtonDialogPfadsucheClick", ">EditSuchpfadChange", ">>EditBefehlChange"}));
+    EXPECT_EQ(form->Protokoll, (Woerter{"ButtonDialogPfadsucheClick", ">EditSuchpfadChange", ">>EditBefehlChange"}));
 
     // The click that the dialog held off reaches the window now.
     Klicken(form->ButtonHome.Widget());
@@ -336,8 +338,7 @@ struct Wahl {
 const Wahl Wahlen[] = {
     {"Wurzel", "/", "/", "/", ""},
     {"UeberVerweis", "/home/nutzer/Verweis", "/home/nutzer/Ablage/Ziel", "/home/nutzer/Ablage", "Ziel"},
-    {"VerweisImPfad", "/home/nutzer/Verweis/Tief", "/home/nutzer/Ablage/Ziel/Tief", "/home/nutzer/Ablage/Ziel",
-     "Tief"},
+    {"VerweisImPfad", "/home/nutzer/Verweis/Tief", "/home/nutzer/Ablage/Ziel/Tief", "/home/nutzer/Ablage/Ziel", "Tief"},
     {"MitLeerzeichen", "/home/nutzer/Meine Musik", "'/home/nutzer/Meine Musik'", "/home/nutzer", "Meine Musik"},
 };
 
@@ -365,8 +366,7 @@ TEST_P(WahlTest, FeldUndNaechsteOeffnungFolgenDerWahl)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Ordner, WahlTest, testing::ValuesIn(Wahlen),
-                         hilfen::NachName);
+INSTANTIATE_TEST_SUITE_P(Ordner, WahlTest, testing::ValuesIn(Wahlen), hilfen::NachName);
 
 // The ways to leave the dialog without a choice.
 struct Abbruch {
@@ -401,7 +401,6 @@ TEST_P(AbbruchTest, LaesstDasFensterWieEsWar)
     EXPECT_EQ(form->Protokoll, Woerter{"ButtonDialogPfadsucheClick"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Wege, AbbruchTest, testing::ValuesIn(Abbrueche),
-                         hilfen::NachName);
+INSTANTIATE_TEST_SUITE_P(Wege, AbbruchTest, testing::ValuesIn(Abbrueche), hilfen::NachName);
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The child-process component, with real children.
 #include "Hilfen.h"
 #include "Prozess.h"
@@ -41,7 +42,8 @@ TEST(TProcess, CommandLineErgibtProgrammUndParameter)
     TProcess prozess;
     prozess.SetCommandLine("xterm -hold -sb -right -geometry 180x50 -e /tmp/./spurlix.sh");
     EXPECT_EQ(prozess.Executable(), "xterm");
-    EXPECT_EQ(prozess.Parameters(), (Woerter{"-hold", "-sb", "-right", "-geometry", "180x50", "-e", "/tmp/./spurlix.sh"}));
+    EXPECT_EQ(prozess.Parameters(),
+              (Woerter{"-hold", "-sb", "-right", "-geometry", "180x50", "-e", "/tmp/./spurlix.sh"}));
     prozess.SetCommandLine("");
     EXPECT_EQ(prozess.Executable(), "");
     EXPECT_TRUE(prozess.Parameters().empty());

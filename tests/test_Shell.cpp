@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What reaches bash: folders picked in the dialog, home directories, typed
 // paths and commands whose text means something to the shell, through the
 // real window, the real script and bash. Every path must be searched as it
@@ -22,9 +23,9 @@ const Dateien Arbeitsverzeichnis = {{"daten/alt.bak", ""}, {"daten/wichtig.txt",
 
 struct Lauf {
     const char* name;
-    const char* home = nullptr;  // HOME for the run; else the tests' own
+    const char* home = nullptr;    // HOME for the run; else the tests' own
     const char* ordner = nullptr;  // picked in the folder dialog
-    const char* pfad = nullptr;  // typed into the path field
+    const char* pfad = nullptr;    // typed into the path field
     const char* datei = "treffer.txt";
     const char* befehl = nullptr;  // put into the command field last
     // A folder, made with the file `treffer` in it, that the search must

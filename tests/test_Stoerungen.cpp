@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Faults from outside: a full or unusable /tmp, a terminal that cannot be
 // run, and extreme texts pasted into the fields. Nothing may be lost and
 // no failure may pass for success.
@@ -100,13 +101,11 @@ TEST_P(UnbrauchbaresTmpTest, EndetNachDerBoxMitStatusNullOhneFenster)
             Application.CreateForm(fenster);
             std::exit(1);
         },
-        testing::ExitedWithCode(0),
-        "^\\[" + meldung::KeinSkript + R"(\|kein Fenster\]
+        testing::ExitedWithCode(0), "^\\[" + meldung::KeinSkript + R"(\|kein Fenster\]
 $)");
 }
 
-INSTANTIATE_TEST_SUITE_P(Tmp, UnbrauchbaresTmpTest, testing::ValuesIn(Unbrauchbare),
-                         hilfen::NachName);
+INSTANTIATE_TEST_SUITE_P(Tmp, UnbrauchbaresTmpTest, testing::ValuesIn(Unbrauchbare), hilfen::NachName);
 
 TEST_F(FensterTest, NichtAusfuehrbaresXtermEndetMit127OhneMeldung)
 {
@@ -154,8 +153,7 @@ TEST_P(EinfuegenTest, ExtremerTextLandetUnveraendertImSkript)
     for (const auto& [fall, text] : texte) {
         SCOPED_TRACE(fall);
         oberflaeche::Leeren(feld.Widget());
-        gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), text.data(),
-                               static_cast<gint>(text.size()));
+        gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), text.data(), static_cast<gint>(text.size()));
         oberflaeche::Taste(GDK_KEY_v, GDK_CONTROL_MASK);
         ASSERT_TRUE(oberflaeche::WartenBis([&] { return !feld.Text().empty(); }));
         EXPECT_EQ(feld.Text().size(), text.size()) << "the field holds what was pasted";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The search logic without a window: command composition, the home
 // directory rule and the bytes of the search script.
 #include "Hilfen.h"

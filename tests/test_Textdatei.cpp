@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The checked text file: creating and truncating, the refusals that keep
 // other files safe in a shared directory, and the errors it reports.
 #include "Hilfen.h"
@@ -68,11 +69,10 @@ struct Falle {
     bool nurAlsRoot;
 };
 
-
 const Falle Fallen[] = {
     {"symbolic link to a file", [](auto& pfad, auto& opfer) { ::symlink(opfer.c_str(), pfad.c_str()); }, false},
-    {"dangling symbolic link",
-     [](auto& pfad, auto& opfer) { ::symlink((opfer + ".neu").c_str(), pfad.c_str()); }, false},
+    {"dangling symbolic link", [](auto& pfad, auto& opfer) { ::symlink((opfer + ".neu").c_str(), pfad.c_str()); },
+     false},
     {"directory", [](auto& pfad, auto&) { ::mkdir(pfad.c_str(), 0700); }, false},
     {"FIFO without a reader", [](auto& pfad, auto&) { ::mkfifo(pfad.c_str(), 0600); }, false},
     {"FIFO with a reader",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window of spurlix, driven by real clicks and key presses.
 #include "Fenster.h"
 #include "Suche.h"
@@ -153,9 +154,11 @@ TEST_F(FensterTest, StartSucheSchreibtDasSkriptUndStartetDasTerminal)
     Klicken(form->BitBtnStart.Widget());
     EXPECT_EQ(form->StatusBar.Text(), meldung::Suche);
     EXPECT_TRUE(form->ButtonAbbruch.Enabled());
-    EXPECT_EQ(Lesen(Skript), "#!/bin/bash\n# 22.05.2020 - Krankheit   Quappel\n"
-                             "echo Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!\n"
-                             "echo 'Befehl: " + befehl + "'\necho\n" + befehl + "\necho\necho " + Endzeile + "\n");
+    EXPECT_EQ(Lesen(Skript),
+              "#!/bin/bash\n# 22.05.2020 - Krankheit   Quappel\n"
+              "echo Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!\n"
+              "echo 'Befehl: " +
+                  befehl + "'\necho\n" + befehl + "\necho\necho " + Endzeile + "\n");
     EXPECT_EQ(hilfen::Modus(Skript), 0700u) << "a start keeps the permissions";
 
     ASSERT_TRUE(terminal.WartenAufAusgabe());
@@ -423,8 +426,7 @@ TEST_P(BelegtesSkriptTest, EndetNachDerBoxMitStatusNull)
             std::fprintf(stderr, "weiter nach FormCreate\n");
             std::exit(1);
         },
-        testing::ExitedWithCode(0),
-        "^\\[\\|" + meldung::KeinSkript + R"(\|0\|kein Fenster\|unberuehrt\]
+        testing::ExitedWithCode(0), "^\\[\\|" + meldung::KeinSkript + R"(\|0\|kein Fenster\|unberuehrt\]
 $)");
 }
 

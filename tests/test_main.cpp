@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program as a user starts it: the real binary on the test display.
 #include "Hilfen.h"
 #include "Oberflaeche.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The window as a screen reader finds it: the real program on the test
 # display with the toolkit's accessibility bridge (for GTK 2 the modules
 # gail and atk-bridge, GTK 3 has it built in), read by an AT-SPI client

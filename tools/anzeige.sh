@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Starts a virtual X server for this shell: `anzeige_starten LOGFILE` sets
 # DISPLAY and stops the server when the shell exits. Sourced by tools/run
 # and tools/test.

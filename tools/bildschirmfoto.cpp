@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Saves a picture of the top-level window of a process as a PNG file:
 //   spurlix-bildschirmfoto PID FILE.png
 // The window is the one that names the process in _NET_WM_PID; waits up to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What LeakSanitizer must not report: what the libraries under the window
 // keep by design. Linked into the sanitizer builds of the program and the
 // tests, so that no file has to be found at exit (a test may have hidden

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writes a picture that the toolkit can read as a square PNG, for the icon
 // theme:
 //   spurlix-symbolbild IN OUT.png SIZE
@@ -46,8 +47,8 @@ int main(int argc, char** argv)
     const int hoehe = gdk_pixbuf_get_height(bild);
     int ergebnis = 0;
     if (breite != groesse || hoehe != groesse)
-        ergebnis = Fehler(std::string(ein) + " is " + std::to_string(breite) + "x" + std::to_string(hoehe) +
-                          ", not " + std::to_string(groesse) + "x" + std::to_string(groesse));
+        ergebnis = Fehler(std::string(ein) + " is " + std::to_string(breite) + "x" + std::to_string(hoehe) + ", not " +
+                          std::to_string(groesse) + "x" + std::to_string(groesse));
     else if (!gdk_pixbuf_save(bild, aus, "png", &fehler, nullptr)) {
         ergebnis = Fehler(std::string(aus) + ": " + fehler->message);
         g_error_free(fehler);
