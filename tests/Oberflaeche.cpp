@@ -433,8 +433,10 @@ void OrtWaehlen(GtkDialog* dialog, std::string_view pfad)
     if (GtkWidget* oeffnen = Knopf(dialog, "Open")) {
         Klicken(oeffnen);
         // GTK 3 goes into a folder typed with a trailing slash at the first
-        // Open, and takes it at the second, as a user sees.
-        if (Toolkit == 3 && !WartenBis([&] { return beantwortet; }, 1000))
+        // Open, or takes it at once: that depends on how far the chooser
+        // has read the folder, which a busy machine delays. A user clicks
+        // Open again while the dialog stays; so does the test, a few times.
+        for (int mal = 0; Toolkit == 3 && mal < 3 && !WartenBis([&] { return beantwortet; }, 1000); ++mal)
             Klicken(oeffnen);
     }
     g_signal_handler_disconnect(dialog, kennung);
