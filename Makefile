@@ -2,9 +2,9 @@
 # spurlix: `make run` sets up, builds and starts the program;
 # `make test` sets up, builds and runs every test, for both toolkits;
 # `make screenshot` renders the window to doc/; `make install` and
-# `make uninstall` honour PREFIX and DESTDIR; `make bench` measures;
-# `make deb` builds the Debian package into build-deb/; `make format` lays
-# out the C++ sources.
+# `make uninstall` honour PREFIX and DESTDIR; `make bench` measures both
+# toolkits; `make deb` builds the Debian package into build-deb/; `make
+# format` lays out the C++ sources.
 #
 # GTK=2 (the default) builds the window on GTK 2, GTK=3 on GTK 3, each in a
 # build directory of its own: `make run GTK=3`, `make install GTK=3`.
@@ -89,9 +89,18 @@ uninstall:
 	    { echo "uninstall: $(BUILD) holds no build; give the BUILD that was installed" >&2; exit 1; }
 	DESTDIR="$(DESTDIR)" cmake -DBAU=$(BUILD) -DPREFIX="$(PREFIX)" -P cmake/Deinstallieren.cmake
 
-# Start-up time, memory and the cost of the handlers, from the release build.
+# Start-up time, memory and the cost of the handlers of the release builds,
+# against the same window in plain C: both toolkits in one run, or the one
+# that GTK= names (`make bench GTK=3`).
+ifeq ($(origin GTK),file)
+bench: setup
+	$(MAKE) --no-print-directory build GTK=2
+	$(MAKE) --no-print-directory build GTK=3
+	bench/run build build-gtk3
+else
 bench: build
 	bench/run $(BUILD)
+endif
 
 # Lays the C++ sources out as .clang-format says, in place; `make test`
 # checks it (the test Formatierung).

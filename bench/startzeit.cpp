@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Starts a program once and reports how long it took from exec until the X
 // server mapped its top-level window, and its peak resident memory:
-//   bench-startzeit RUHE_MS PROGRAM [ARGS...]
+//   bench-startzeit [--erstes] RUHE_MS PROGRAM [ARGS...]
 // prints "karte_ms=<exec to MapNotify> rss_kb=<peak resident set>".
+// With --erstes the program starts as the first GTK 3 program on the
+// display: GDK 3 keeps what it learnt about the display's OpenGL in the
+// root window's property GDK_VISUALS, which is deleted before the start.
 //
 // The root window's SubstructureNotify events are selected before the
 // program is started, so the map is seen when the server reports it; the
@@ -16,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -69,8 +73,13 @@ bool NaechstesEreignis(Display* anzeige, XEvent& ereignis, Uhr::time_point frist
 
 int main(int argc, char** argv)
 {
+    const bool erstes = argc > 1 && std::strcmp(argv[1], "--erstes") == 0;
+    if (erstes) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3)
-        return Fehler("usage: bench-startzeit RUHE_MS PROGRAM [ARGS...]");
+        return Fehler("usage: bench-startzeit [--erstes] RUHE_MS PROGRAM [ARGS...]");
     const int ruheMs = std::atoi(argv[1]);
 
     Display* anzeige = XOpenDisplay(nullptr);
@@ -78,6 +87,8 @@ int main(int argc, char** argv)
         return Fehler("cannot open the X display");
     const Atom pidAtom = XInternAtom(anzeige, "_NET_WM_PID", False);
     XSelectInput(anzeige, DefaultRootWindow(anzeige), SubstructureNotifyMask);
+    if (erstes)
+        XDeleteProperty(anzeige, DefaultRootWindow(anzeige), XInternAtom(anzeige, "GDK_VISUALS", False));
     XSync(anzeige, False);
 
     const Uhr::time_point start = Uhr::now();

@@ -1,7 +1,13 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Writes a C++ source that holds files as string views.
+# Writes a source that holds files as byte arrays: C++ string views, or,
+# for an AUSGABE ending in .h, static C arrays (with a trailing NUL, which
+# sizeof counts).
 # Usage: cmake -DAUSGABE=out.cpp -DNAMESPACE=ns -DEINTRAEGE="Name=path;Name=path" -P Einbetten.cmake
-set(inhalt "// Generated from resources/ at build time; do not edit.\n#include <string_view>\n\nnamespace ${NAMESPACE} {\n")
+if(AUSGABE MATCHES "\\.h$")
+    set(inhalt "/* Generated from resources/ at build time; do not edit. */\n")
+else()
+    set(inhalt "// Generated from resources/ at build time; do not edit.\n#include <string_view>\n\nnamespace ${NAMESPACE} {\n")
+endif()
 foreach(eintrag IN LISTS EINTRAEGE)
     string(REPLACE "=" ";" teile "${eintrag}")
     list(GET teile 0 name)
@@ -10,9 +16,15 @@ foreach(eintrag IN LISTS EINTRAEGE)
     string(LENGTH "${hex}" laenge)
     math(EXPR bytes "${laenge} / 2")
     string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," zeichen "${hex}")
-    string(APPEND inhalt "namespace {\nconst char ${name}_daten[] = {${zeichen} 0};\n}\n")
-    string(APPEND inhalt "extern const std::string_view ${name};\nconst std::string_view ${name}(${name}_daten, ${bytes});\n\n")
+    if(AUSGABE MATCHES "\\.h$")
+        string(APPEND inhalt "static const char ${NAMESPACE}_${name}[] = {${zeichen} 0};\n")
+    else()
+        string(APPEND inhalt "namespace {\nconst char ${name}_daten[] = {${zeichen} 0};\n}\n")
+        string(APPEND inhalt "extern const std::string_view ${name};\nconst std::string_view ${name}(${name}_daten, ${bytes});\n\n")
+    endif()
 endforeach()
-string(APPEND inhalt "}  // namespace ${NAMESPACE}\n")
+if(NOT AUSGABE MATCHES "\\.h$")
+    string(APPEND inhalt "}  // namespace ${NAMESPACE}\n")
+endif()
 file(WRITE "${AUSGABE}.neu" "${inhalt}")
 file(COPY_FILE "${AUSGABE}.neu" "${AUSGABE}" ONLY_IF_DIFFERENT)

@@ -487,6 +487,21 @@ bool TApplication::Initialize()
     static char* argumente[] = {programm, nullptr};
     static char** argv = argumente;
     // No arguments reach the toolkit: the program reads none.
+#if GTK_CHECK_VERSION(3, 0, 0)
+    // GDK 3 looks for OpenGL as it opens the display, unless an earlier
+    // GTK 3 program on the same display left the answer there: the first
+    // one loads the GL driver for nothing, as the window draws no GL (with
+    // Mesa's software driver some 50 MB and 100 ms more; `make bench`
+    // shows it). GDK takes GDK_GL in while it reads its arguments, before
+    // it opens the display or starts a thread: set for that moment only,
+    // it reaches neither the terminal nor the search. A GDK_GL of the
+    // user's own, even an empty one, stays as it is.
+    if (!g_getenv("GDK_GL")) {
+        g_setenv("GDK_GL", "disable", FALSE);
+        gtk_parse_args(&argc, &argv);
+        g_unsetenv("GDK_GL");
+    }
+#endif
     return gtk_init_check(&argc, &argv);
 }
 

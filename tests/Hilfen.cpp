@@ -264,6 +264,7 @@ exec > "$dir/protokoll" 2>&1  # not the test's own output, which its runner wait
 rm -f "$dir/ausgabe"
 echo $$ > "$dir/pid.neu" && mv "$dir/pid.neu" "$dir/pid"
 printf '%s\n' "$@" > "$dir/argumente"
+env > "$dir/umgebung"
 n=$(cat "$dir/aufrufe" 2>/dev/null || echo 0)
 echo $((n + 1)) > "$dir/aufrufe.neu" && mv "$dir/aufrufe.neu" "$dir/aufrufe"
 ziel=
@@ -310,6 +311,15 @@ std::vector<std::string> ErsatzTerminal::Argumente() const
     for (std::string zeile; std::getline(zeilen, zeile);)
         argumente.push_back(zeile);
     return argumente;
+}
+
+std::vector<std::string> ErsatzTerminal::Umgebung() const
+{
+    std::vector<std::string> umgebung;
+    std::istringstream zeilen(Lesen(dir_ / "umgebung"));
+    for (std::string zeile; std::getline(zeilen, zeile);)
+        umgebung.push_back(zeile);
+    return umgebung;
 }
 
 std::string ErsatzTerminal::Ausgabe() const

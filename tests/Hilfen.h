@@ -93,10 +93,11 @@ std::vector<pid_t> Zombies();
 int OffeneDeskriptoren();
 
 // A stand-in for xterm in its own directory, to be put first on PATH. It
-// writes its arguments one per line to <dir>/argumente, its process id to
-// <dir>/pid, runs the program after -e and keeps its output in
-// <dir>/ausgabe, and then, like xterm -hold, stays until it is stopped
-// (unless <dir>/nicht-halten exists). <dir>/aufrufe counts its starts.
+// writes its arguments one per line to <dir>/argumente, its environment
+// to <dir>/umgebung, its process id to <dir>/pid, runs the program after
+// -e and keeps its output in <dir>/ausgabe, and then, like xterm -hold,
+// stays until it is stopped (unless <dir>/nicht-halten exists).
+// <dir>/aufrufe counts its starts.
 class ErsatzTerminal {
 public:
     ErsatzTerminal();
@@ -110,6 +111,8 @@ public:
     void NichtAusfuehren() const;
 
     std::vector<std::string> Argumente() const;
+    // NAME=value, one a line, as the stand-in found its environment.
+    std::vector<std::string> Umgebung() const;
     std::string Ausgabe() const;
     int Aufrufe() const;
     pid_t Pid() const;

@@ -494,6 +494,13 @@ std::vector<XFenster> FensterMit(const std::function<bool(Display*, ::Window)>& 
 
 }  // namespace
 
+void OpenGlVergessen()
+{
+    Display* anzeige = gdk_x11_get_default_xdisplay();
+    XDeleteProperty(anzeige, DefaultRootWindow(anzeige), XInternAtom(anzeige, "GDK_VISUALS", False));
+    XSync(anzeige, False);
+}
+
 std::vector<XFenster> FensterVonProzess(pid_t pid)
 {
     return FensterMit([&](Display* anzeige, ::Window fenster) {

@@ -127,6 +127,55 @@ TEST(Programm, GeerbtesIgnorierenVonSigchldGiltNicht)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// GDK 3 looks for OpenGL as it opens the display, when no GTK 3 program
+// has done so on that display before, and loads the GL driver for it. The
+// program starts without that probe unless the user set GDK_GL; the
+// terminal, and with it the search, gets the environment as the user gave
+// it. GTK 2 has no such probe.
+TEST(Programm, OhneOpenGlUndOhneSpurImTerminal)
+{
+    BRAUCHT_PRIVATES_TMP();
+    struct Fall {
+        const char* name;
+        const char* gdkGl;  // as the user set it; null: not set
+        bool glGeladen;     // whether the program loads the GL library
+    };
+    const Fall faelle[] = {
+        {"GDK_GL not set", nullptr, false},
+        // The user's own setting stays, even when it is the program's.
+        {"GDK_GL=disable", "disable", false},
+        {"GDK_GL empty", "", oberflaeche::JeToolkit(false, true)},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        oberflaeche::OpenGlVergessen();
+        hilfen::ErsatzTerminal terminal;
+        terminal.Vorschalten();
+        terminal.NichtAusfuehren();
+        std::vector<std::string> zusatz = {"HOME=/home/nutzer"};
+        if (fall.gdkGl)
+            zusatz.push_back(std::string("GDK_GL=") + fall.gdkGl);
+        const pid_t programm = Starten(zusatz, {"GDK_GL"});
+        ASSERT_GT(programm, 0);
+
+        const std::vector<oberflaeche::XFenster> fenster = SucheStarten(programm);
+        ASSERT_FALSE(fenster.empty()) << "the window did not appear";
+        const std::string karte = hilfen::Lesen("/proc/" + std::to_string(programm) + "/maps");
+        EXPECT_EQ(karte.find("/libGLX") != std::string::npos, fall.glGeladen);
+        ASSERT_TRUE(terminal.WartenAufAusgabe());
+        std::vector<std::string> gdkGl;
+        for (const std::string& eintrag : terminal.Umgebung())
+            if (eintrag.rfind("GDK_GL=", 0) == 0)
+                gdkGl.push_back(eintrag);
+        EXPECT_EQ(gdkGl, fall.gdkGl ? std::vector<std::string>{std::string("GDK_GL=") + fall.gdkGl}
+                                    : std::vector<std::string>{});
+
+        oberflaeche::FensterSchliessen(fenster.front());
+        const int status = Ende(programm);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+}
+
 TEST(Programm, OhneAnzeigeSagtEsWasFehlt)
 {
     BRAUCHT_PRIVATES_TMP();
