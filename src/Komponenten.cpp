@@ -491,7 +491,7 @@ bool TApplication::Initialize()
     // GDK 3 looks for OpenGL as it opens the display, unless an earlier
     // GTK 3 program on the same display left the answer there: the first
     // one loads the GL driver for nothing, as the window draws no GL (with
-    // Mesa's software driver some 50 MB and 100 ms more; `make bench`
+    // Mesa's software driver some 50 MB and over 100 ms more; `make bench`
     // shows it). GDK takes GDK_GL in while it reads its arguments, before
     // it opens the display or starts a thread: set for that moment only,
     // it reaches neither the terminal nor the search. A GDK_GL of the
