@@ -304,22 +304,28 @@ void ErsatzTerminal::NichtAusfuehren() const
     Schreiben(dir_ / "nicht-ausfuehren", "");
 }
 
+namespace {
+
+// The lines of a file that the stand-in terminal wrote, one entry each.
+std::vector<std::string> Zeilen(const std::string& pfad)
+{
+    std::vector<std::string> zeilen;
+    std::istringstream text(Lesen(pfad));
+    for (std::string zeile; std::getline(text, zeile);)
+        zeilen.push_back(zeile);
+    return zeilen;
+}
+
+}  // namespace
+
 std::vector<std::string> ErsatzTerminal::Argumente() const
 {
-    std::vector<std::string> argumente;
-    std::istringstream zeilen(Lesen(dir_ / "argumente"));
-    for (std::string zeile; std::getline(zeilen, zeile);)
-        argumente.push_back(zeile);
-    return argumente;
+    return Zeilen(dir_ / "argumente");
 }
 
 std::vector<std::string> ErsatzTerminal::Umgebung() const
 {
-    std::vector<std::string> umgebung;
-    std::istringstream zeilen(Lesen(dir_ / "umgebung"));
-    for (std::string zeile; std::getline(zeilen, zeile);)
-        umgebung.push_back(zeile);
-    return umgebung;
+    return Zeilen(dir_ / "umgebung");
 }
 
 std::string ErsatzTerminal::Ausgabe() const
