@@ -66,7 +66,11 @@ TEST_F(LastTest, StartUndAbbruchImWechsel)
         Klicken(form->ButtonAbbruch.Widget());
         ASSERT_EQ(form->StatusBar.Text(), meldung::Abbruch) << "round " << runde;
     }
-    EXPECT_EQ(terminal.Aufrufe() > 0, true);
+    // An abort can come before a terminal has written its record: the
+    // last round gives it the time to show that terminals really ran.
+    Klicken(form->BitBtnStart.Widget());
+    EXPECT_TRUE(oberflaeche::WartenBis([&] { return terminal.Aufrufe() > 0; })) << "no terminal ran";
+    Klicken(form->ButtonAbbruch.Widget());
     Nachher(0);
 }
 
