@@ -12,10 +12,9 @@
 // 3. "Ende / Abbruch" with a live terminal: the stand-in and the real xterm.
 // With KB, only the keystrokes at that field size are made (for callgrind).
 // Needs an X display and a /tmp of its own (bench/run provides both).
+#include "Hauptfenster.h"
+#include "Skript.h"
 #include "Start.h"
-#include "Suche.h"
-#include "Textdatei.h"
-#include "Unit1.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -202,9 +201,8 @@ void StartUndAbbruch(TFormspurlix& form, int laeufe)
         // The script alone, with the code the handler uses.
         Uhr::time_point anfang = Uhr::now();
         TTextDatei datei;
-        datei.Assign(suche::SkriptPfad);
-        datei.Rewrite();
-        suche::SkriptSchreiben(datei, form.EditBefehl.Text());
+        datei.Assign(skript::SkriptPfad);
+        skript::Schreiben(datei, skript::Zeilen(form.EditBefehl.Text()));
         skript.push_back(Ms(anfang, Uhr::now()));
 
         form.StatusBar.SetText("");

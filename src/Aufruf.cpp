@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// The answers to --help and --version.
 #include "Aufruf.h"
 
 #include <cerrno>

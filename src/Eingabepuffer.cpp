@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// The edit fields' text store: a GtkEntryBuffer without the toolkit's length limit.
 #include "Eingabepuffer.h"
 
 #include <gtk/gtk.h>
 
 #include <cstdint>
 #include <cstring>
-#include <malloc.h>
 #include <string>
 
 namespace {
@@ -116,14 +116,6 @@ void Abbauen(GObject* objekt)
 
 void puffer_class_init(PufferClass* klasse)
 {
-    // A keystroke copies the fields' texts a few times. Were blocks of a
-    // megabyte handed back to the kernel at every free, as glibc does by
-    // default, each keystroke would pay for fresh zeroed pages: a third of
-    // its time with 1 MB fields. They stay in the heap for reuse instead.
-    // Set once, with the first field.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-
     G_OBJECT_CLASS(klasse)->finalize = Abbauen;
     GtkEntryBufferClass* puffer = GTK_ENTRY_BUFFER_CLASS(klasse);
     puffer->get_text = TextLesen;

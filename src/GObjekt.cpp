@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// Object references and signal connections taken from GLib.
 #include "GObjekt.h"
 
 #include <glib-object.h>

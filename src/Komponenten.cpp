@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// The component layer: the controls, the form, the dialogs and the
+// application object, on GTK 2 or GTK 3.
 #include "Komponenten.h"
 
 #include "Eingabepuffer.h"
@@ -24,6 +26,8 @@ GtkWindow* SichtbaresHauptfenster()
     return (form && gtk_widget_get_visible(GTK_WIDGET(form->Window()))) ? form->Window() : nullptr;
 }
 
+// Opens a box or dialog in the middle of the main window while that is on
+// the screen (in the middle of the screen before), and keeps it above.
 void Zentrieren(GtkWindow* box)
 {
     if (GtkWindow* fenster = SichtbaresHauptfenster())
@@ -103,9 +107,18 @@ void TControl::SetEnabled(bool enabled)
     gtk_widget_set_sensitive(widget, enabled);
 }
 
-void TControl::Bind(const std::string& signal, TNotifyEvent)
+void TControl::EreignisVerbinden(const char* signal, Verbindung::Rueckruf rueckruf, TNotifyEvent& ereignis)
 {
-    throw Exception(Name() + " has no event for the signal " + signal);
+    signal_ = signal;
+    ereignis_ = &ereignis;
+    verbindung_ = Verbindung(Widget(), signal, rueckruf, this);
+}
+
+void TControl::Bind(const std::string& signal, TNotifyEvent handler)
+{
+    if (!ereignis_ || signal != signal_)
+        throw Exception(Name() + " has no event for the signal " + signal);
+    *ereignis_ = std::move(handler);
 }
 
 // The toolkit's callbacks: each gets its component as user data.
@@ -155,7 +168,7 @@ TEdit::TEdit(TForm& form, const char* name) : TControl(form, name)
     GtkEntryBuffer* puffer = UnbegrenzterPufferNeu(Inhalt(Widget()));
     gtk_entry_set_buffer(GTK_ENTRY(Widget()), puffer);
     g_object_unref(puffer);
-    ereignis_ = Verbindung(Widget(), "changed", G_CALLBACK(TEditSignale::Geaendert), this);
+    EreignisVerbinden("changed", G_CALLBACK(TEditSignale::Geaendert), OnChange);
 }
 
 std::string TEdit::Text() const
@@ -175,18 +188,11 @@ void TEdit::SetText(const std::string& text)
         OnChange(this);
 }
 
-void TEdit::Bind(const std::string& signal, TNotifyEvent handler)
-{
-    if (signal != "changed")
-        TControl::Bind(signal, handler);
-    OnChange = std::move(handler);
-}
-
 TCheckBox::TCheckBox(TForm& form, const char* name) : TControl(form, name)
 {
     if (!GTK_IS_CHECK_BUTTON(Widget()))
         throw Exception(Name() + " is not a check box");
-    ereignis_ = Verbindung(Widget(), "toggled", G_CALLBACK(Umgeschaltet), this);
+    EreignisVerbinden("toggled", G_CALLBACK(Umgeschaltet), OnChange);
 }
 
 bool TCheckBox::Checked() const
@@ -194,25 +200,11 @@ bool TCheckBox::Checked() const
     return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(Widget()));
 }
 
-void TCheckBox::Bind(const std::string& signal, TNotifyEvent handler)
-{
-    if (signal != "toggled")
-        TControl::Bind(signal, handler);
-    OnChange = std::move(handler);
-}
-
 TButton::TButton(TForm& form, const char* name) : TControl(form, name)
 {
     if (!GTK_IS_BUTTON(Widget()))
         throw Exception(Name() + " is not a button");
-    ereignis_ = Verbindung(Widget(), "clicked", G_CALLBACK(Geklickt), this);
-}
-
-void TButton::Bind(const std::string& signal, TNotifyEvent handler)
-{
-    if (signal != "clicked")
-        TControl::Bind(signal, handler);
-    OnClick = std::move(handler);
+    EreignisVerbinden("clicked", G_CALLBACK(Geklickt), OnClick);
 }
 
 struct TStatusBarSignale {
@@ -311,10 +303,6 @@ namespace {
 
 }  // namespace
 
-TSelectDirectoryDialog::TSelectDirectoryDialog(TForm& form, std::string name) : TComponent(std::move(name)), form_(form)
-{
-}
-
 bool TSelectDirectoryDialog::Execute()
 {
     GtkWidget* dialog =
@@ -329,9 +317,7 @@ bool TSelectDirectoryDialog::Execute()
     gtk_dialog_add_button(GTK_DIALOG(dialog), GTK_STOCK_OPEN, GTK_RESPONSE_ACCEPT);
 #endif
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
-    if (gtk_widget_get_visible(GTK_WIDGET(form_.Window())))
-        gtk_window_set_transient_for(GTK_WINDOW(dialog), form_.Window());
-    gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
+    Zentrieren(GTK_WINDOW(dialog));
     GtkFileChooser* waehler = GTK_FILE_CHOOSER(dialog);
     if (!InitialDir.empty())
         gtk_file_chooser_set_current_folder(waehler, InitialDir.c_str());

@@ -36,11 +36,19 @@ public:
 
     // Wires `handler` to the control's event that the layout names by the
     // toolkit signal `signal`. Throws for an event the control has not.
-    virtual void Bind(const std::string& signal, TNotifyEvent handler);
+    void Bind(const std::string& signal, TNotifyEvent handler);
 
 protected:
+    // Gives the control its one event: the toolkit's `signal` runs
+    // `rueckruf` with the control as its data, and Bind fills `ereignis`.
+    void EreignisVerbinden(const char* signal, Verbindung::Rueckruf rueckruf, TNotifyEvent& ereignis);
+
     GRef<GtkWidget> widget_;
-    Verbindung ereignis_;  // the toolkit's signal behind the control's event
+
+private:
+    const char* signal_ = nullptr;      // the toolkit's signal behind the event
+    TNotifyEvent* ereignis_ = nullptr;  // the handler it runs
+    Verbindung verbindung_;
 };
 
 // A one-line edit field. OnChange runs after every change the user makes,
@@ -53,7 +61,6 @@ public:
 
     std::string Text() const;
     void SetText(const std::string& text);
-    void Bind(const std::string& signal, TNotifyEvent handler) override;
 
     TNotifyEvent OnChange;
 
@@ -68,7 +75,6 @@ public:
     TCheckBox(TForm& form, const char* name);
 
     bool Checked() const;
-    void Bind(const std::string& signal, TNotifyEvent handler) override;
 
     TNotifyEvent OnChange;
 };
@@ -76,8 +82,6 @@ public:
 class TButton : public TControl {
 public:
     TButton(TForm& form, const char* name);
-
-    void Bind(const std::string& signal, TNotifyEvent handler) override;
 
     TNotifyEvent OnClick;
 };
@@ -124,7 +128,7 @@ private:
 // Picks one directory in a modal folder chooser made anew for every use.
 class TSelectDirectoryDialog : public TComponent {
 public:
-    explicit TSelectDirectoryDialog(TForm& form, std::string name = "SelectDirectoryDialog");
+    explicit TSelectDirectoryDialog(std::string name = "SelectDirectoryDialog") : TComponent(std::move(name)) {}
 
     // Shows the chooser; true when the user confirmed a directory, which
     // is then in FileName. Afterwards, confirmed or not, symbolic links in
@@ -134,9 +138,6 @@ public:
     std::string FileName = "/";
     std::string InitialDir = "/";
     std::string Title = "Select Directory";
-
-private:
-    TForm& form_;
 };
 
 // The window, built from a GtkBuilder layout. The layout names the handler

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// The child-process component: word splitting, program lookup, start and stop.
 #include "Prozess.h"
 
 #include <cerrno>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// The start of the program: process-wide settings, the toolkit, style and icon.
 #include "Start.h"
 
 #include "Komponenten.h"
@@ -7,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <malloc.h>
 
 bool ProgrammStarten()
 {
@@ -17,6 +19,13 @@ bool ProgrammStarten()
     standard.sa_handler = SIG_DFL;
     sigemptyset(&standard.sa_mask);
     sigaction(SIGCHLD, &standard, nullptr);
+
+    // A keystroke copies the fields' texts a few times. Were blocks of a
+    // megabyte handed back to the kernel at every free, as glibc does by
+    // default, each keystroke would pay for fresh zeroed pages: a third of
+    // its time with 1 MB fields. They stay in the heap for reuse instead.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
 
     Application.SetTitle("spurlix");
     if (!Application.Initialize()) {

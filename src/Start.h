@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The start of the program, shared by main and the window tests: the
-// process's signals, the application on the toolkit, its title, style and
-// icon.
+// process-wide settings (signals, memory), the application on the toolkit,
+// its title, style and icon.
 #pragma once
 
 // Starts the application. Says on standard error why not and returns false

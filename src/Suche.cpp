@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// The search command: home directory, shell words and the find command line.
 #include "Suche.h"
 
 #include <cstdlib>
-#include <sys/stat.h>
 
 namespace suche {
 
@@ -102,22 +102,6 @@ bool Harmlos(char c)
            std::string_view("/._-+,:@").find(c) != std::string_view::npos;
 }
 
-// `text` in single quotes, with '\'' for a single quote inside it.
-std::string EinfachAngefuehrt(std::string_view text)
-{
-    std::string wort;
-    wort.reserve(text.size() + 2);
-    wort += '\'';
-    for (const char c : text) {
-        if (c == '\'')
-            wort += "'\\''";
-        else
-            wort += c;
-    }
-    wort += '\'';
-    return wort;
-}
-
 }  // namespace
 
 std::string ShellWort(std::string_view pfad)
@@ -213,45 +197,6 @@ std::string Zusammensetzen(const Befehlsteile& teile)
     Anhaengen(zeile, teile.datei, datei);
     zeile.append(" ").append(teile.rechte);
     return zeile;
-}
-
-std::vector<std::string> SkriptZeilen(std::string_view befehl)
-{
-    return {
-        std::string(SkriptErsteZeile),
-        "# 22.05.2020 - Krankheit   Quappel",
-        "echo Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!",
-        "echo " + EinfachAngefuehrt("Befehl: " + std::string(befehl)),
-        "echo",
-        std::string(befehl),
-        "echo",
-        "echo Ende Skript spurlix.sh - Danke für die Benutzung!",
-    };
-}
-
-namespace {
-
-void Fertigstellen(TTextDatei& datei)
-{
-    // On the open file: a script that was deleted meanwhile and is made
-    // anew would otherwise keep the mode of a new file, without execute.
-    datei.SetMode(S_IRWXU);
-    datei.Close();
-}
-
-}  // namespace
-
-void ErsteZeileSchreiben(TTextDatei& datei)
-{
-    datei.WriteLn(SkriptErsteZeile);
-    Fertigstellen(datei);
-}
-
-void SkriptSchreiben(TTextDatei& datei, std::string_view befehl)
-{
-    for (const std::string& zeile : SkriptZeilen(befehl))
-        datei.WriteLn(zeile);
-    Fertigstellen(datei);
 }
 
 }  // namespace suche

@@ -1,21 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The search itself, free of any widget: the home directory rule, the
-// composition of the find command line and the search script.
+// The search command, free of any widget and of any file: the home
+// directory rule, shell words for paths and the composition of the find
+// command line.
 #pragma once
-
-#include "Textdatei.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace suche {
-
-// The script every search writes and the terminal that runs it.
-inline constexpr std::string_view SkriptPfad = "/tmp/spurlix.sh";
-inline constexpr std::string_view TerminalBefehl = "xterm -hold -sb -right -geometry 180x50 -e /tmp/./spurlix.sh";
-inline constexpr std::string_view SkriptErsteZeile = "#!/bin/bash";
 
 // The user's home directory with a trailing "/", from the environment as
 // `getenv` reports it: HOME, else the first non-empty of TEMP, TMP and
@@ -49,18 +42,5 @@ struct Befehlsteile {
 // as well, unless it carries quotes or backslashes of its own: then it is
 // already shell text as the user meant it.
 std::string Zusammensetzen(const Befehlsteile& teile);
-
-// The eight lines of the search script for the command `befehl`. Line 4
-// shows the command in the terminal, single-quoted so that none of it runs
-// there; line 6 is the command itself.
-std::vector<std::string> SkriptZeilen(std::string_view befehl);
-
-// Fill the script that `datei` has just opened with Rewrite: its first line
-// alone (at start-up), or the eight lines for the command `befehl`. Either
-// way the open file is made executable for its owner alone (mode 0700), so
-// that a script made anew runs as well, and then closed. A failed write,
-// mode change or close throws EInOutError.
-void ErsteZeileSchreiben(TTextDatei& datei);
-void SkriptSchreiben(TTextDatei& datei, std::string_view befehl);
 
 }  // namespace suche

@@ -2,8 +2,8 @@
 // spurlix: a small window that composes a find command and runs it in a
 // terminal.
 #include "Aufruf.h"
+#include "Hauptfenster.h"
 #include "Start.h"
-#include "Unit1.h"
 
 #include <exception>
 

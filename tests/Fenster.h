@@ -3,10 +3,10 @@
 // the handlers that the toolkit's events ran.
 #pragma once
 
+#include "Hauptfenster.h"
 #include "Hilfen.h"
 #include "Meldungen.h"
 #include "Oberflaeche.h"
-#include "Unit1.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // run, and extreme texts pasted into the fields. Nothing may be lost and
 // no failure may pass for success.
 #include "Fenster.h"
-#include "Suche.h"
+#include "Skript.h"
 
 #include <gmock/gmock.h>
 
@@ -16,14 +16,14 @@ namespace {
 using hilfen::Lesen;
 using oberflaeche::Klicken;
 
-const std::string Skript(suche::SkriptPfad);
+const std::string Skript(skript::SkriptPfad);
 const std::string DiskFull = "Disk Full." + meldung::FehlerboxZusatz;
 
 // The script that a start with the command `befehl` must leave behind.
 std::string SkriptFuer(const std::string& befehl)
 {
     std::string skript;
-    for (const std::string& zeile : suche::SkriptZeilen(befehl))
+    for (const std::string& zeile : skript::Zeilen(befehl))
         skript += zeile + "\n";
     return skript;
 }

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The search logic without a window: command composition, the home
-// directory rule and the bytes of the search script.
+// The search command without a window: command composition, shell words
+// and the home directory rule.
 #include "Hilfen.h"
 #include "Suche.h"
-#include "Textdatei.h"
 
 #include <gtest/gtest.h>
 
@@ -96,39 +95,6 @@ TEST(HomeDir, FolgtDerUmgebung)
             beschreibung += name + "=" + wert + " ";
         EXPECT_EQ(suche::HomeDirAus(getenv), erwartet) << beschreibung;
     }
-}
-
-// The script as it lands on disk, written by the code a search uses.
-std::string SkriptFuer(const std::string& befehl)
-{
-    hilfen::TempVerzeichnis dir;
-    TTextDatei datei;
-    datei.Assign(dir / "skript.sh");
-    datei.Rewrite();
-    suche::SkriptSchreiben(datei, befehl);
-    EXPECT_EQ(hilfen::Modus(dir / "skript.sh"), 0700u) << "a new script is executable for its owner alone";
-    return hilfen::Lesen(dir / "skript.sh");
-}
-
-TEST(Skript, HatAchtZeilenByteGenau)
-{
-    EXPECT_EQ(SkriptFuer("find /home/nutzer/Dokumente/ -iname ... -ls "),
-              "#!/bin/bash\n"
-              "# 22.05.2020 - Krankheit   Quappel\n"
-              "echo Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!\n"
-              "echo 'Befehl: find /home/nutzer/Dokumente/ -iname ... -ls '\n"
-              "echo\n"
-              "find /home/nutzer/Dokumente/ -iname ... -ls \n"
-              "echo\n"
-              "echo Ende Skript spurlix.sh - Danke f\xC3\xBCr die Benutzung!\n");
-}
-
-TEST(Skript, UebernimmtDenBefehlUnveraendert)
-{
-    const std::string befehl = R"(sudo find "/mnt/a b" -iname "*.txt" -ls)";
-    const std::string skript = SkriptFuer(befehl);
-    EXPECT_NE(skript.find("\necho 'Befehl: " + befehl + "'\necho\n" + befehl + "\necho\n"), std::string::npos)
-        << skript;
 }
 
 }  // namespace

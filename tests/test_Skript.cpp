@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The checked text file: creating and truncating, the refusals that keep
-// other files safe in a shared directory, and the errors it reports.
+// The search script: its bytes, and the checked text file that writes it:
+// creating and truncating, the refusals that keep other files safe in a
+// shared directory, and the errors it reports.
 #include "Hilfen.h"
-#include "Textdatei.h"
+#include "Skript.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,8 @@ TEST_P(Verweigert, OhneEineAndereDateiZuBeruehren)
     datei.Assign(pfad);
     EXPECT_THROW(datei.Rewrite(), EInOutError);
     EXPECT_FALSE(datei.Offen());
+    // The window ends the program on this error alone.
+    EXPECT_THROW(skript::Schreiben(datei, {"x"}), skript::ENichtAngelegt);
 
     EXPECT_EQ(Lesen(opfer), "wertvolle Daten\n");
     EXPECT_FALSE(hilfen::Existiert(opfer + ".neu"));
@@ -170,6 +173,37 @@ TEST(Textdatei, VolleDateisystemMeldetDiskFullUndFaengtDanachNeuAn)
     Zeilen(datei, {"klein"});
     EXPECT_EQ(Lesen(dir / "skript.sh"), "klein\n");
     ::umount(dir.Pfad().c_str());
+}
+
+// The script as it lands on disk, written by the code a search uses.
+std::string SkriptFuer(const std::string& befehl)
+{
+    hilfen::TempVerzeichnis dir;
+    TTextDatei datei;
+    datei.Assign(dir / "skript.sh");
+    skript::Schreiben(datei, skript::Zeilen(befehl));
+    EXPECT_EQ(hilfen::Modus(dir / "skript.sh"), 0700u) << "a new script is executable for its owner alone";
+    return hilfen::Lesen(dir / "skript.sh");
+}
+
+TEST(Skript, HatAchtZeilenByteGenau)
+{
+    EXPECT_EQ(SkriptFuer("find /home/nutzer/Dokumente/ -iname ... -ls "),
+              "#!/bin/bash\n"
+              "# 22.05.2020 - Krankheit   Quappel\n"
+              "echo Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!\n"
+              "echo 'Befehl: find /home/nutzer/Dokumente/ -iname ... -ls '\n"
+              "echo\n"
+              "find /home/nutzer/Dokumente/ -iname ... -ls \n"
+              "echo\n"
+              "echo Ende Skript spurlix.sh - Danke f\xC3\xBCr die Benutzung!\n");
+}
+
+TEST(Skript, UebernimmtDenBefehlUnveraendert)
+{
+    const std::string befehl = R"(sudo find "/mnt/a b" -iname "*.txt" -ls)";
+    const std::string text = SkriptFuer(befehl);
+    EXPECT_NE(text.find("\necho 'Befehl: " + befehl + "'\necho\n" + befehl + "\necho\n"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The main window of spurlix, driven by real clicks and key presses.
 #include "Fenster.h"
-#include "Suche.h"
+#include "Skript.h"
 
 #include <gmock/gmock.h>
 
@@ -19,7 +19,7 @@ using oberflaeche::Klicken;
 using oberflaeche::Tippen;
 using Woerter = std::vector<std::string>;
 
-const std::string Skript(suche::SkriptPfad);
+const std::string Skript(skript::SkriptPfad);
 
 TEST_F(FensterTest, StartetMitDenVoreinstellungen)
 {

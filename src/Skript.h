@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// A checked, buffered text file for writing, as the search script needs it.
+// The search script: its fixed path, its eight lines, and the checked file
+// that writes it into /tmp, a directory other users share.
 #pragma once
 
 #include "Basis.h"
@@ -8,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A failed file operation; the message is the system's text for the error.
 class EInOutError : public Exception {
@@ -55,3 +57,32 @@ private:
     int fd_ = -1;
     std::string puffer_;
 };
+
+namespace skript {
+
+// The script every search writes and the terminal that runs it.
+inline constexpr std::string_view SkriptPfad = "/tmp/spurlix.sh";
+inline constexpr std::string_view TerminalBefehl = "xterm -hold -sb -right -geometry 180x50 -e /tmp/./spurlix.sh";
+inline constexpr std::string_view ErsteZeile = "#!/bin/bash";
+
+// The eight lines of the search script for the command `befehl`. Line 4
+// shows the command in the terminal, single-quoted so that none of it runs
+// there; line 6 is the command itself.
+std::vector<std::string> Zeilen(std::string_view befehl);
+
+// The script cannot be created or truncated; what follows, a failed write,
+// mode change or close, is an EInOutError of its own.
+class ENichtAngelegt : public EInOutError {
+public:
+    using EInOutError::EInOutError;
+};
+
+// Makes the script that `datei` is bound to anew: creates or truncates it
+// (TTextDatei::Rewrite), writes `zeilen`, makes the open file executable for
+// its owner alone (mode 0700, so that a script made anew runs as well) and
+// closes it. Throws ENichtAngelegt when the file cannot be created or
+// truncated, EInOutError when a later step fails; the file may then stay
+// open, and the next Schreiben closes it first.
+void Schreiben(TTextDatei& datei, const std::vector<std::string>& zeilen);
+
+}  // namespace skript

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Unit1.h"
+// The main window: its components, its handlers and their table.
+#include "Hauptfenster.h"
 
 #include "Ressourcen.h"
 #include "Suche.h"
-#include "Textdatei.h"
 
 #include <string_view>
 #include <utility>
@@ -12,26 +12,27 @@ TFormspurlix* Formspurlix = nullptr;
 
 namespace {
 
-// The fragments of the command line that follow the three check boxes.
-std::string OptSchreibung;
-std::string OptRechte;
-std::string OptAdmin;
-
-// The search script; bound to its path once, at start-up.
-TTextDatei SkriptDatei;
-
-// Opens the script for writing from its start. A script that cannot be
-// created or truncated leaves nothing sensible to do: the user is told and
-// the program ends.
-void SkriptAnlegen()
+// Makes the script anew with `zeilen`. A script that cannot be created or
+// truncated leaves nothing sensible to do: the user is told and the program
+// ends. A later failure (a write, the close) goes on to the error box.
+void SkriptAnlegen(TFormspurlix& form, const std::vector<std::string>& zeilen)
 {
     try {
-        SkriptDatei.Rewrite();
-    } catch (const EInOutError&) {
+        skript::Schreiben(form.SkriptDatei, zeilen);
+    } catch (const skript::ENichtAngelegt&) {
         MessageBoxInformation("",
                               "Skript spurlix.sh kann nicht anlegen werden! Bitte Verzeichnisse und Rechte prüfen!");
         Application.Halt();
     }
+}
+
+// The common work of the check boxes: the option's new text, the command
+// that holds it, and the box's own message last.
+void OptionEinstellen(TFormspurlix& form, TObject* Sender, std::string& option, const char* text, const char* meldung)
+{
+    option = text;
+    form.Befehl(Sender);
+    form.StatusBar.SetText(meldung);
 }
 
 // The common work of the path buttons: path first, so that the command
@@ -67,7 +68,6 @@ TFormspurlix::TFormspurlix()
       LabelBefehlFIND(*this, "LabelBefehlFIND"),
       MemoAnleitung(*this, "MemoAnleitung"),
       PanelComputer(*this, "PanelComputer"),
-      SelectDirectoryDialog(*this),
       StatusBar(*this, "StatusBar")
 {
 }
@@ -132,11 +132,10 @@ void TFormspurlix::FormCreate(TObject*)
 
     ButtonAbbruch.SetEnabled(false);
 
-    SkriptDatei.Assign(suche::SkriptPfad);
-    SkriptAnlegen();
+    SkriptDatei.Assign(skript::SkriptPfad);
     // Made executable on the open file itself, so that no other file can
     // be slipped in between and the first search finds it ready.
-    suche::ErsteZeileSchreiben(SkriptDatei);
+    SkriptAnlegen(*this, {std::string(skript::ErsteZeile)});
 
     StatusBar.SetText("Programm spurlix gestartet. Die Voreinstellungen sind optimal!");
 }
@@ -152,23 +151,20 @@ void TFormspurlix::Befehl(TObject*)
 
 void TFormspurlix::CheckBoxSchreibungChange(TObject* Sender)
 {
-    OptSchreibung = CheckBoxSchreibung.Checked() ? "-iname " : "-name ";
-    Befehl(Sender);
-    StatusBar.SetText("Einstellung für Unterschied Groß- und Kleinschreibung geändert.");
+    OptionEinstellen(*this, Sender, OptSchreibung, CheckBoxSchreibung.Checked() ? "-iname " : "-name ",
+                     "Einstellung für Unterschied Groß- und Kleinschreibung geändert.");
 }
 
 void TFormspurlix::CheckBoxMitRechtenChange(TObject* Sender)
 {
-    OptRechte = CheckBoxMitRechten.Checked() ? "-ls" : "";
-    Befehl(Sender);
-    StatusBar.SetText("Einstellung für Ausgabe Rechte geändert.");
+    OptionEinstellen(*this, Sender, OptRechte, CheckBoxMitRechten.Checked() ? "-ls" : "",
+                     "Einstellung für Ausgabe Rechte geändert.");
 }
 
 void TFormspurlix::CheckBoxAdministratorChange(TObject* Sender)
 {
-    OptAdmin = CheckBoxAdministrator.Checked() ? "sudo " : "";
-    Befehl(Sender);
-    StatusBar.SetText("Einstellung für Suche mit administrativen Rechten geändert.");
+    OptionEinstellen(*this, Sender, OptAdmin, CheckBoxAdministrator.Checked() ? "sudo " : "",
+                     "Einstellung für Suche mit administrativen Rechten geändert.");
 }
 
 void TFormspurlix::EditSuchDateiChange(TObject* Sender)
@@ -229,11 +225,10 @@ void TFormspurlix::BitBtnStartClick(TObject*)
         return;
     }
 
-    SkriptAnlegen();
-    suche::SkriptSchreiben(SkriptDatei, EditBefehl.Text());
+    SkriptAnlegen(*this, skript::Zeilen(EditBefehl.Text()));
 
     ButtonAbbruch.SetEnabled(true);
-    Process.SetCommandLine(suche::TerminalBefehl);
+    Process.SetCommandLine(skript::TerminalBefehl);
     Process.SetActive(true);
     StatusBar.SetText(
         "Suche gestartet. Gedrückte Maustaste im Terminal-Fenster hält Suche an! Click auf x im "

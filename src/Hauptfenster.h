@@ -4,6 +4,9 @@
 
 #include "Komponenten.h"
 #include "Prozess.h"
+#include "Skript.h"
+
+#include <string>
 
 class TFormspurlix : public TForm {
 public:
@@ -29,6 +32,15 @@ public:
     TProcess Process;
     TSelectDirectoryDialog SelectDirectoryDialog;
     TStatusBar StatusBar;
+
+    // The fragments of the command line that follow the three check boxes,
+    // each with its blanks: "-iname " or "-name ", "-ls " at start then
+    // "-ls" or empty, empty or "sudo ".
+    std::string OptSchreibung;
+    std::string OptRechte;
+    std::string OptAdmin;
+    // The search script; bound to its path once, at start-up.
+    TTextDatei SkriptDatei;
 
     void BitBtnStartClick(TObject* Sender);
     void ButtonAbbruchClick(TObject* Sender);

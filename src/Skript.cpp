@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Textdatei.h"
+// The search script and the checked text file that writes it.
+#include "Skript.h"
 
 #include <cerrno>
 #include <cstring>
@@ -161,3 +162,56 @@ void TTextDatei::Schliessen() noexcept
     fd_ = -1;
     puffer_.clear();
 }
+
+namespace skript {
+
+namespace {
+
+// `text` in single quotes, with '\'' for a single quote inside it.
+std::string EinfachAngefuehrt(std::string_view text)
+{
+    std::string wort;
+    wort.reserve(text.size() + 2);
+    wort += '\'';
+    for (const char c : text) {
+        if (c == '\'')
+            wort += "'\\''";
+        else
+            wort += c;
+    }
+    wort += '\'';
+    return wort;
+}
+
+}  // namespace
+
+std::vector<std::string> Zeilen(std::string_view befehl)
+{
+    return {
+        std::string(ErsteZeile),
+        "# 22.05.2020 - Krankheit   Quappel",
+        "echo Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!",
+        "echo " + EinfachAngefuehrt("Befehl: " + std::string(befehl)),
+        "echo",
+        std::string(befehl),
+        "echo",
+        "echo Ende Skript spurlix.sh - Danke für die Benutzung!",
+    };
+}
+
+void Schreiben(TTextDatei& datei, const std::vector<std::string>& zeilen)
+{
+    try {
+        datei.Rewrite();
+    } catch (const EInOutError& fehler) {
+        throw ENichtAngelegt(fehler.what());
+    }
+    for (const std::string& zeile : zeilen)
+        datei.WriteLn(zeile);
+    // On the open file: a script that was deleted meanwhile and is made
+    // anew would otherwise keep the mode of a new file, without execute.
+    datei.SetMode(S_IRWXU);
+    datei.Close();
+}
+
+}  // namespace skript
