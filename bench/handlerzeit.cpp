@@ -15,6 +15,7 @@
 #include "Hauptfenster.h"
 #include "Skript.h"
 #include "Start.h"
+#include "XEigenschaft.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -157,24 +158,13 @@ std::string ErsatzTerminal()
 bool WartenAufFenster(TFormspurlix& form)
 {
     Display* anzeige = gdk_x11_get_default_xdisplay();
-    const Atom pidAtom = XInternAtom(anzeige, "_NET_WM_PID", False);
     for (int i = 0; i < 1000; ++i) {
         Window wurzel = 0, eltern = 0, *kinder = nullptr;
         unsigned anzahl = 0;
         bool da = false;
         if (XQueryTree(anzeige, DefaultRootWindow(anzeige), &wurzel, &eltern, &kinder, &anzahl)) {
-            for (unsigned k = 0; k < anzahl && !da; ++k) {
-                Atom typ = 0;
-                int format = 0;
-                unsigned long n = 0, rest = 0;
-                unsigned char* daten = nullptr;
-                if (XGetWindowProperty(anzeige, kinder[k], pidAtom, 0, 1, False, XA_CARDINAL, &typ, &format, &n, &rest,
-                                       &daten) == Success &&
-                    daten && n == 1)
-                    da = *reinterpret_cast<long*>(daten) == form.Process.ProcessID();
-                if (daten)
-                    XFree(daten);
-            }
+            for (unsigned k = 0; k < anzahl && !da; ++k)
+                da = xeigenschaft::Pid(anzeige, kinder[k]) == form.Process.ProcessID();
             if (kinder)
                 XFree(kinder);
         }

@@ -11,6 +11,8 @@
 // program is started, so the map is seen when the server reports it; the
 // wait for it blocks on the X connection. After the map the program gets
 // RUHE_MS to draw its window, then it is ended and its rusage read.
+#include "XEigenschaft.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -34,24 +36,6 @@ int Fehler(const char* text)
 {
     std::fprintf(stderr, "bench-startzeit: %s\n", text);
     return 1;
-}
-
-// The _NET_WM_PID of `fenster`, or 0.
-long Prozess(Display* anzeige, Window fenster, Atom pidAtom)
-{
-    Atom typ = 0;
-    int format = 0;
-    unsigned long anzahl = 0;
-    unsigned long rest = 0;
-    unsigned char* daten = nullptr;
-    long pid = 0;
-    if (XGetWindowProperty(anzeige, fenster, pidAtom, 0, 1, False, XA_CARDINAL, &typ, &format, &anzahl, &rest,
-                           &daten) == Success &&
-        daten && format == 32 && anzahl == 1)
-        pid = *reinterpret_cast<long*>(daten);
-    if (daten)
-        XFree(daten);
-    return pid;
 }
 
 // Waits, blocking on the connection, for the next event or the deadline.
@@ -85,7 +69,9 @@ int main(int argc, char** argv)
     Display* anzeige = XOpenDisplay(nullptr);
     if (!anzeige)
         return Fehler("cannot open the X display");
-    const Atom pidAtom = XInternAtom(anzeige, "_NET_WM_PID", False);
+    // Interned before the clock runs: Xlib keeps it, and reading the
+    // property later costs no extra round trip.
+    XInternAtom(anzeige, "_NET_WM_PID", False);
     XSelectInput(anzeige, DefaultRootWindow(anzeige), SubstructureNotifyMask);
     if (erstes)
         XDeleteProperty(anzeige, DefaultRootWindow(anzeige), XInternAtom(anzeige, "GDK_VISUALS", False));
@@ -109,7 +95,7 @@ int main(int argc, char** argv)
         if (ereignis.type != MapNotify || ereignis.xmap.override_redirect)
             continue;
         const Uhr::time_point gesehen = Uhr::now();
-        if (Prozess(anzeige, ereignis.xmap.window, pidAtom) == pid)
+        if (xeigenschaft::Pid(anzeige, ereignis.xmap.window) == pid)
             karteMs = std::chrono::duration<double, std::milli>(gesehen - start).count();
     }
 

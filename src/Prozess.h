@@ -40,8 +40,9 @@ public:
 
     // true: starts the command line unless the last child still runs, and
     // returns at once; throws EProcess when the program cannot be found or
-    // the child cannot be created. false: stops the last child if it runs
-    // (SIGTERM, then SIGKILL) and collects it.
+    // the child cannot be created. false: stops the last child if it runs:
+    // SIGTERM, and SIGKILL at once when a check right after finds it still
+    // there (no grace period), then waits for it and collects it.
     void SetActive(bool aktiv);
 
     // Asks without blocking; collects the child once it has ended.

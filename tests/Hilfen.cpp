@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Hilfen.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -10,10 +11,12 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <poll.h>
 #include <sched.h>
 #include <sstream>
 #include <stdexcept>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -26,6 +29,18 @@ std::string TestName(const char* name)
     for (const char* c = name; *c; ++c)
         test += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return test;
+}
+
+testing::AssertionResult GleicherText(const std::string& ist, const std::string& soll)
+{
+    if (ist == soll)
+        return testing::AssertionSuccess();
+    const auto [a, b] = std::mismatch(ist.begin(), ist.end(), soll.begin(), soll.end());
+    const std::size_t stelle = a - ist.begin();
+    auto ausschnitt = [&](const std::string& text) { return testing::PrintToString(text.substr(stelle, 16)); };
+    return testing::AssertionFailure() << ist.size() << " bytes instead of " << soll.size()
+                                       << "; the first difference at offset " << stelle << ": " << ausschnitt(ist)
+                                       << " instead of " << ausschnitt(soll);
 }
 
 std::string Lesen(const std::string& pfad)
@@ -213,6 +228,47 @@ std::string PrivatesVerzeichnis(const std::string& pfad)
     if (grund.empty() && ::mkdir(pfad.c_str(), 0755) != 0)
         grund = Systemfehler(("mkdir " + pfad).c_str());
     return grund;
+}
+
+std::string EigeneAnzeige()
+{
+    char protokoll[] = "/tmp/spurlix-xvfb-XXXXXX";
+    const int log = ::mkostemp(protokoll, O_CLOEXEC);
+    int kanal[2];
+    if (log < 0 || ::pipe2(kanal, O_CLOEXEC) != 0)
+        return Systemfehler("Xvfb's log and pipe");
+    const pid_t eltern = ::getpid();
+    const pid_t xvfb = ::fork();
+    if (xvfb == 0) {
+        // It ends with the test program, however that ends.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != eltern)
+            ::_exit(1);
+        const int nichts = ::open("/dev/null", O_RDWR);
+        ::dup2(nichts, 0);
+        ::dup2(nichts, 1);
+        ::dup2(log, 2);
+        ::dup2(kanal[1], 3);
+        // 96 dpi, so that sizes measured in the window do not depend on
+        // the machine; no reset when the last client leaves.
+        ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-dpi", "96", "-nolisten", "tcp",
+                 "-noreset", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(kanal[1]);
+    std::string nummer;
+    char zeichen = 0;
+    pollfd warten{kanal[0], POLLIN, 0};
+    while (xvfb > 0 && ::poll(&warten, 1, 20000) > 0 && ::read(kanal[0], &zeichen, 1) == 1 && zeichen != '\n')
+        nummer += zeichen;
+    ::close(kanal[0]);
+    ::close(log);
+    const std::string meldungen = Lesen(protokoll);
+    ::unlink(protokoll);
+    if (xvfb < 0 || nummer.empty())
+        return "Xvfb gave no display number: " + meldungen;
+    ::setenv("DISPLAY", (":" + nummer).c_str(), 1);
+    return {};
 }
 
 char ProzessZustand(pid_t pid)

@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+#include <gtest/gtest.h>
+
 #include <concepts>
 #include <ostream>
 #include <string>
@@ -32,6 +34,11 @@ namespace hilfen {
 std::string TestName(const char* name);
 // For INSTANTIATE_TEST_SUITE_P.
 inline constexpr auto NachName = [](const auto& info) { return TestName(info.param.name); };
+
+// Whether two texts, of up to megabytes, are the same; where not, the
+// message gives both sizes and the first offset at which they differ,
+// with a few bytes of each from there.
+testing::AssertionResult GleicherText(const std::string& ist, const std::string& soll);
 
 std::string Lesen(const std::string& pfad);
 void Schreiben(const std::string& pfad, const std::string& inhalt);
@@ -83,6 +90,15 @@ const std::string& OhnePrivatesTmp();
 // lies at `pfad` outside the namespace stays untouched. Needs the private
 // /tmp. Returns an empty text on success, else why it could not.
 std::string PrivatesVerzeichnis(const std::string& pfad);
+
+// Starts a virtual X server of this program's own, as tools/anzeige.sh
+// does for a shell, and points DISPLAY at it: each window test has its
+// screen, pointer and keyboard focus to itself, so that tests run side by
+// side. The server ends with this process. Call it before
+// PrivatesTmp(): the server keeps its lock file in the real /tmp, where
+// servers started at the same time see each other's. Returns an empty
+// text on success, else why not.
+std::string EigeneAnzeige();
 
 // A process state letter from /proc ('Z' for a zombie), or 0 when the
 // process is gone.

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Oberflaeche.h"
+#include "Toolkit.h"
+#include "XEigenschaft.h"
 
 #include <gdk/gdkkeysyms.h>
 #include <gdk/gdkx.h>
@@ -36,21 +38,7 @@ bool WartenBis(const std::function<bool()>& bedingung, int millisekunden)
 void Zeichnen(GtkWidget* fenster)
 {
     Ereignisse();
-#if GTK_CHECK_VERSION(3, 0, 0)
-    // GTK 3 draws in the paint phase of the window's frame clock: one more
-    // frame, and everything that was waiting is drawn.
-    if (GdkFrameClock* uhr = gtk_widget_get_frame_clock(fenster)) {
-        bool gemalt = false;
-        const gulong kennung =
-            g_signal_connect_swapped(uhr, "after-paint", G_CALLBACK(+[](bool* g) { *g = true; }), &gemalt);
-        gdk_frame_clock_request_phase(uhr, GDK_FRAME_CLOCK_PHASE_PAINT);
-        WartenBis([&] { return gemalt; }, 2000);
-        g_signal_handler_disconnect(uhr, kennung);
-    }
-#else
-    (void)fenster;
-    gdk_window_process_all_updates();
-#endif
+    toolkit::Malen(fenster);
     Ereignisse();
 }
 
@@ -241,13 +229,7 @@ void Leeren(GtkWidget* feld)
 
 std::string KnopfText(GtkButton* knopf)
 {
-    const gchar* beschriftung = gtk_button_get_label(knopf);
-    std::string text = beschriftung ? beschriftung : "";
-#if !GTK_CHECK_VERSION(3, 0, 0)
-    GtkStockItem eintrag;
-    if (gtk_button_get_use_stock(knopf) && gtk_stock_lookup(text.c_str(), &eintrag))
-        text = eintrag.label;
-#endif
+    const std::string text = toolkit::Beschriftung(knopf);
     std::string ohneMarke;
     for (const char c : text)
         if (c != '_')
@@ -503,19 +485,7 @@ void OpenGlVergessen()
 
 std::vector<XFenster> FensterVonProzess(pid_t pid)
 {
-    return FensterMit([&](Display* anzeige, ::Window fenster) {
-        Atom typ = 0;
-        int format = 0;
-        unsigned long anzahl = 0;
-        unsigned long rest = 0;
-        unsigned char* daten = nullptr;
-        const bool passt = XGetWindowProperty(anzeige, fenster, XInternAtom(anzeige, "_NET_WM_PID", False), 0, 1, False,
-                                              XA_CARDINAL, &typ, &format, &anzahl, &rest, &daten) == Success &&
-                           daten && format == 32 && anzahl == 1 && *reinterpret_cast<long*>(daten) == pid;
-        if (daten)
-            XFree(daten);
-        return passt;
-    });
+    return FensterMit([&](Display* anzeige, ::Window fenster) { return xeigenschaft::Pid(anzeige, fenster) == pid; });
 }
 
 std::vector<XFenster> FensterMitKlasse(const std::string& klasse)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Entry of the window tests: they need the X display that `make test`
-// starts, and run in a private /tmp.
+// Entry of the window tests: each test program runs on a virtual X server
+// of its own, in a private /tmp.
 #include "Hilfen.h"
 #include "Start.h"
 
@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 int main(int argc, char** argv)
 {
@@ -17,6 +18,16 @@ int main(int argc, char** argv)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+
+    // A death test's fresh copy stays on the server of the copy that
+    // started it, which the marker names.
+    if (!std::getenv("SPURLIX_TESTANZEIGE")) {
+        if (const std::string grund = hilfen::EigeneAnzeige(); !grund.empty()) {
+            std::fprintf(stderr, "The window tests need Xvfb: %s\n", grund.c_str());
+            return 1;
+        }
+        ::setenv("SPURLIX_TESTANZEIGE", std::getenv("DISPLAY"), 1);
+    }
 
     // The toolkit writes below the home directory (the font cache, the
     // file chooser's settings): the tests' home lives in their namespace.
@@ -30,10 +41,6 @@ int main(int argc, char** argv)
     // GTK 3's chooser keeps them with GSettings, which would reach the
     // user's settings through the session bus: they stay in memory.
     ::setenv("GSETTINGS_BACKEND", "memory", 1);
-    if (!std::getenv("DISPLAY")) {
-        std::fputs("The window tests need an X display: run them with `make test`, which starts Xvfb.\n", stderr);
-        return 1;
-    }
     // The program's own start: toolkit, title, style and icon.
     if (!ProgrammStarten())
         return 1;

@@ -73,21 +73,21 @@ TEST_F(FensterTest, EditFelderHaltenTexteJederLaenge)
         name += "Größe-€-";
     form->EditSuchDatei.SetText(name);
     ASSERT_EQ(form->EditSuchDatei.Text().size(), name.size());
-    EXPECT_TRUE(form->EditSuchDatei.Text() == name);
+    EXPECT_TRUE(hilfen::GleicherText(form->EditSuchDatei.Text(), name));
 
     // Typed at the end, and the last two characters taken back by keys.
     oberflaeche::Tippen(form->EditSuchDatei.Widget(), "x");
     ASSERT_EQ(form->EditSuchDatei.Text().size(), name.size() + 1);
-    EXPECT_TRUE(form->EditSuchDatei.Text() == name + "x");
-    EXPECT_TRUE(form->EditBefehl.Text() == "find /home/nutzer/Dokumente/ -iname " + name + "x -ls ");
+    EXPECT_TRUE(hilfen::GleicherText(form->EditSuchDatei.Text(), name + "x"));
+    EXPECT_TRUE(
+        hilfen::GleicherText(form->EditBefehl.Text(), "find /home/nutzer/Dokumente/ -iname " + name + "x -ls "));
     oberflaeche::Taste(GDK_KEY_BackSpace);
     oberflaeche::Taste(GDK_KEY_BackSpace);
     name.pop_back();
-    EXPECT_TRUE(form->EditSuchDatei.Text() == name)
-        << form->EditSuchDatei.Text().size() << " bytes instead of " << name.size();
+    EXPECT_TRUE(hilfen::GleicherText(form->EditSuchDatei.Text(), name));
     const std::string befehl = "find /home/nutzer/Dokumente/ -iname " + name + " -ls ";
     EXPECT_EQ(form->EditBefehl.Text().size(), befehl.size());
-    EXPECT_TRUE(form->EditBefehl.Text() == befehl);
+    EXPECT_TRUE(hilfen::GleicherText(form->EditBefehl.Text(), befehl));
     EXPECT_EQ(form->StatusBar.Text(), meldung::Suchdatei);
 
     oberflaeche::Klicken(form->BitBtnStart.Widget());

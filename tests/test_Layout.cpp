@@ -5,6 +5,8 @@
 // legitimately differ, the test says so with JeToolkit.
 #include "Fenster.h"
 #include "Ressourcen.h"
+#include "Toolkit.h"
+#include "XEigenschaft.h"
 
 #include <gdk/gdkx.h>
 #include <gmock/gmock.h>
@@ -24,6 +26,9 @@ namespace {
 using oberflaeche::Ereignisse;
 using oberflaeche::JeToolkit;
 using oberflaeche::Taste;
+using toolkit::Anforderung;
+using toolkit::Schrift;
+using toolkit::UnterDemZeiger;
 using Woerter = std::vector<std::string>;
 
 GtkWidget* Steuerelement(TForm& form, const char* name)
@@ -71,18 +76,6 @@ Rechteck Lage(GtkWidget* widget, GtkWidget* bezug)
     return {x, y, bereich.width, bereich.height};
 }
 
-// The size a widget asks for: what a GtkFixed or GtkLayout gives it.
-GtkRequisition Anforderung(GtkWidget* widget)
-{
-    GtkRequisition anforderung{};
-#if GTK_CHECK_VERSION(3, 0, 0)
-    gtk_widget_get_preferred_size(widget, &anforderung, nullptr);
-#else
-    gtk_widget_size_request(widget, &anforderung);
-#endif
-    return anforderung;
-}
-
 GtkWidget* Fenster(TForm& form)
 {
     return GTK_WIDGET(form.Window());
@@ -108,12 +101,7 @@ GRef<GdkPixbuf> Bildschirmfoto(GtkWidget* fenster)
     GdkWindow* flaeche = gtk_widget_get_window(fenster);
     const int breite = gdk_window_get_width(flaeche);
     const int hoehe = gdk_window_get_height(flaeche);
-#if GTK_CHECK_VERSION(3, 0, 0)
-    return GRef<GdkPixbuf>::Uebernehmen(gdk_pixbuf_get_from_window(flaeche, 0, 0, breite, hoehe));
-#else
-    return GRef<GdkPixbuf>::Uebernehmen(
-        gdk_pixbuf_get_from_drawable(nullptr, flaeche, nullptr, 0, 0, 0, 0, breite, hoehe));
-#endif
+    return toolkit::Foto(flaeche, breite, hoehe);
 }
 
 // The colour at `x`, `y` as 0xRRGGBB.
@@ -208,12 +196,11 @@ TEST_F(FensterTest, JedesSteuerelementLiegtWoEntworfen)
     // GTK 2 gives the status bar a resize grip; GTK 3 has none, the window
     // manager's frame serves instead.
     GtkWidget* bar = Steuerelement(*form, "StatusBar");
-#if !GTK_CHECK_VERSION(3, 0, 0)
-    EXPECT_TRUE(gtk_statusbar_get_has_resize_grip(GTK_STATUSBAR(bar)));
-    GtkShadowType bevel = GTK_SHADOW_NONE;
-    gtk_widget_style_get(bar, "shadow-type", &bevel, nullptr);
-    EXPECT_EQ(bevel, GTK_SHADOW_IN) << "a lowered bevel";
-#endif
+    if (oberflaeche::Toolkit == 2) {
+        const toolkit::Statusrahmen rahmen = toolkit::Rahmen(GTK_STATUSBAR(bar));
+        EXPECT_TRUE(rahmen.griff);
+        EXPECT_EQ(rahmen.bevel, GTK_SHADOW_IN) << "a lowered bevel";
+    }
     // The text begins at the left of its panel.
     GList* meldung = gtk_container_get_children(GTK_CONTAINER(gtk_statusbar_get_message_area(GTK_STATUSBAR(bar))));
     ASSERT_EQ(g_list_length(meldung), 1u);
@@ -300,15 +287,6 @@ TEST_F(FensterTest, GroesseAendernBewegtNurDieStatuszeile)
     });
 }
 
-bool UnterDemZeiger(GtkWidget* widget)
-{
-#if GTK_CHECK_VERSION(3, 0, 0)
-    return gtk_widget_get_state_flags(widget) & GTK_STATE_FLAG_PRELIGHT;
-#else
-    return gtk_widget_get_state(widget) == GTK_STATE_PRELIGHT;
-#endif
-}
-
 TEST_F(FensterTest, FarbenAufDemBildschirm)
 {
     oberflaeche::Zeigen(form->Window());
@@ -357,19 +335,6 @@ TEST_F(FensterTest, FarbenAufDemBildschirm)
     auto imStatus = [&](int x, int y) { return Helligkeit(Farbe(bild, status.x + x, status.y + y)); };
     EXPECT_LT(imStatus(400, 0), imStatus(400, status.hoehe - 1)) << "top darker than bottom";
     EXPECT_LT(imStatus(0, status.hoehe / 2), imStatus(799, status.hoehe / 2)) << "left darker than right";
-}
-
-// The font as the toolkit's style gives it to `widget`; owned by the caller.
-PangoFontDescription* Schrift(GtkWidget* widget)
-{
-#if GTK_CHECK_VERSION(3, 0, 0)
-    PangoFontDescription* schrift = nullptr;
-    GtkStyleContext* stil = gtk_widget_get_style_context(widget);
-    gtk_style_context_get(stil, gtk_style_context_get_state(stil), "font", &schrift, nullptr);
-    return schrift;
-#else
-    return pango_font_description_copy(gtk_widget_get_style(widget)->font_desc);
-#endif
 }
 
 // The size in pixels at which `widget` draws the font `schrift`. GTK 2
@@ -719,25 +684,14 @@ TEST_F(FensterTest, SymbolKommtAusDerIcoDatei)
 
     // The window manager is told: 32 x 32 pixels, those of the file.
     oberflaeche::Zeigen(form->Window());
-    Display* anzeige = gdk_x11_get_default_xdisplay();
-    Atom typ = 0;
-    int format = 0;
-    unsigned long anzahl = 0;
-    unsigned long rest = 0;
-    unsigned char* daten = nullptr;
-    ASSERT_EQ(XGetWindowProperty(anzeige, oberflaeche::XFensterVon(Fenster(*form)),
-                                 XInternAtom(anzeige, "_NET_WM_ICON", False), 0, 2 + 32 * 32, False, XA_CARDINAL, &typ,
-                                 &format, &anzahl, &rest, &daten),
-              Success);
-    ASSERT_EQ(anzahl, 2u + 32 * 32);
-    EXPECT_EQ(rest, 0u) << "one size only";
-    const auto* werte = reinterpret_cast<const unsigned long*>(daten);
+    const std::vector<unsigned long> werte = xeigenschaft::Zahlen(
+        gdk_x11_get_default_xdisplay(), oberflaeche::XFensterVon(Fenster(*form)), "_NET_WM_ICON", 2 + 32 * 32 + 1);
+    ASSERT_EQ(werte.size(), 2u + 32 * 32) << "one size only";
     EXPECT_EQ(werte[0], 32u);
     EXPECT_EQ(werte[1], 32u);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             EXPECT_EQ(werte[2 + y * 32 + x] & 0xFFFFFFFF, 0xFF000000 | Farbe(datei.get(), x, y)) << x << ", " << y;
-    XFree(daten);
 }
 
 }  // namespace

@@ -81,12 +81,10 @@ TEST(TProcess, StartetOhneZuWartenUndStopptDasKind)
 {
     TProcess prozess;
     prozess.SetCommandLine("sleep 30");
-    const auto vorher = std::chrono::steady_clock::now();
     prozess.SetActive(true);
-    EXPECT_LT(std::chrono::steady_clock::now() - vorher, std::chrono::seconds(5));
     const pid_t pid = prozess.ProcessID();
     ASSERT_GT(pid, 0);
-    EXPECT_TRUE(prozess.Running());
+    EXPECT_TRUE(prozess.Running()) << "returns while the child runs";
 
     prozess.SetActive(true);
     EXPECT_EQ(prozess.ProcessID(), pid) << "a running child is not started twice";
@@ -97,16 +95,40 @@ TEST(TProcess, StartetOhneZuWartenUndStopptDasKind)
     EXPECT_TRUE(WIFSIGNALED(prozess.ExitStatus()));
 }
 
-TEST(TProcess, KindOhneSigtermBekommtSigkill)
+// Stopping sends SIGTERM; a child still there right after it gets SIGKILL.
+// A child that takes SIGTERM's default ends by it (the kernel decides its
+// end when the signal is sent); one that ignores it ends by SIGKILL. Each
+// child is stopped once it says, by a marker file, that it is ready.
+TEST(TProcess, AbbruchMitSigtermDannSigkill)
 {
-    TProcess prozess;
-    prozess.SetCommandLine(R"(sh -c 'trap "" TERM; while :; do sleep 1; done')");
-    prozess.SetActive(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let the trap be set
-    prozess.SetActive(false);
-    EXPECT_FALSE(prozess.Running());
-    ASSERT_TRUE(WIFSIGNALED(prozess.ExitStatus()));
-    EXPECT_EQ(WTERMSIG(prozess.ExitStatus()), SIGKILL);
+    struct Fall {
+        const char* name;
+        const char* vorher;  // shell commands before the child is ready
+        int signal;          // the one that ends it
+    };
+    const Fall faelle[] = {
+        {"ends on SIGTERM", "", SIGTERM},
+        {"ignores SIGTERM", "trap \"\" TERM; ", SIGKILL},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        hilfen::TempVerzeichnis dir;
+        const std::string bereit = dir / "bereit";
+        TProcess prozess;
+        // exec keeps an ignored signal ignored.
+        prozess.SetCommandLine("sh -c '" + std::string(fall.vorher) + ": >" + bereit + "; exec sleep 30'");
+        prozess.SetActive(true);
+        for (int i = 0; i < 1000 && !hilfen::Existiert(bereit); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(hilfen::Existiert(bereit)) << "the child did not get ready";
+        const pid_t pid = prozess.ProcessID();
+
+        prozess.SetActive(false);
+        EXPECT_FALSE(prozess.Running());
+        EXPECT_EQ(hilfen::ProzessZustand(pid), 0) << "collected, no zombie";
+        ASSERT_TRUE(WIFSIGNALED(prozess.ExitStatus()));
+        EXPECT_EQ(WTERMSIG(prozess.ExitStatus()), fall.signal);
+    }
 }
 
 TEST(TProcess, BeendetesKindWirdBeimNaechstenFragenEingesammelt)

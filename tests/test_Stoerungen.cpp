@@ -162,7 +162,7 @@ TEST_P(EinfuegenTest, ExtremerTextLandetUnveraendertImSkript)
         ASSERT_EQ(form->StatusBar.Text(), meldung::Suche);
         const std::string befehl = form->EditBefehl.Text();
         EXPECT_NE(befehl.find(text), std::string::npos);
-        EXPECT_TRUE(Lesen(Skript) == SkriptFuer(befehl)) << "the script holds the command exactly";
+        EXPECT_TRUE(hilfen::GleicherText(Lesen(Skript), SkriptFuer(befehl))) << "the script holds the command exactly";
         Klicken(form->ButtonAbbruch.Widget());
     }
 }

@@ -4,6 +4,8 @@
 // The window is the one that names the process in _NET_WM_PID; waits up to
 // 20 seconds for it to appear on the display. Plain Xlib, so that the
 // tool serves the program's builds on either toolkit.
+#include "XEigenschaft.h"
+
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <X11/Xatom.h>
@@ -20,7 +22,6 @@ namespace {
 // The viewable top-level window of process `pid`, or 0.
 ::Window Suchen(Display* anzeige, long pid)
 {
-    const Atom pidAtom = XInternAtom(anzeige, "_NET_WM_PID", False);
     ::Window wurzel = 0;
     ::Window eltern = 0;
     ::Window* kinder = nullptr;
@@ -30,19 +31,9 @@ namespace {
         return 0;
     for (unsigned i = 0; i < anzahl && !gefunden; ++i) {
         XWindowAttributes attribute{};
-        Atom typ = 0;
-        int format = 0;
-        unsigned long n = 0;
-        unsigned long rest = 0;
-        unsigned char* daten = nullptr;
         if (XGetWindowAttributes(anzeige, kinder[i], &attribute) && attribute.map_state == IsViewable &&
-            !attribute.override_redirect &&
-            XGetWindowProperty(anzeige, kinder[i], pidAtom, 0, 1, False, XA_CARDINAL, &typ, &format, &n, &rest,
-                               &daten) == Success &&
-            daten && format == 32 && n == 1 && *reinterpret_cast<long*>(daten) == pid)
+            !attribute.override_redirect && xeigenschaft::Pid(anzeige, kinder[i]) == pid)
             gefunden = kinder[i];
-        if (daten)
-            XFree(daten);
     }
     if (kinder)
         XFree(kinder);

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// What the tests do differently on GTK 2 and GTK 3, in one place, as the
+// program keeps its own differences in the component layer. Everything
+// else in the tests is the same for both toolkits.
+#pragma once
+
+#include "GObjekt.h"
+#include "Oberflaeche.h"
+
+#include <gtk/gtk.h>
+
+#include <string>
+
+namespace toolkit {
+
+// Draws what the toolkit owes `fenster` now.
+inline void Malen(GtkWidget* fenster)
+{
+#if GTK_CHECK_VERSION(3, 0, 0)
+    // GTK 3 draws in the paint phase of the window's frame clock: one more
+    // frame, and everything that was waiting is drawn.
+    if (GdkFrameClock* uhr = gtk_widget_get_frame_clock(fenster)) {
+        bool gemalt = false;
+        const gulong kennung =
+            g_signal_connect_swapped(uhr, "after-paint", G_CALLBACK(+[](bool* g) { *g = true; }), &gemalt);
+        gdk_frame_clock_request_phase(uhr, GDK_FRAME_CLOCK_PHASE_PAINT);
+        oberflaeche::WartenBis([&] { return gemalt; }, 2000);
+        g_signal_handler_disconnect(uhr, kennung);
+    }
+#else
+    (void)fenster;
+    gdk_window_process_all_updates();
+#endif
+}
+
+// A button's caption as shown: GTK 2 shows a stock item's own label.
+inline std::string Beschriftung(GtkButton* knopf)
+{
+    const gchar* beschriftung = gtk_button_get_label(knopf);
+    std::string text = beschriftung ? beschriftung : "";
+#if !GTK_CHECK_VERSION(3, 0, 0)
+    GtkStockItem eintrag;
+    if (gtk_button_get_use_stock(knopf) && gtk_stock_lookup(text.c_str(), &eintrag))
+        text = eintrag.label;
+#endif
+    return text;
+}
+
+// The size a widget asks for: what a GtkFixed or GtkLayout gives it.
+inline GtkRequisition Anforderung(GtkWidget* widget)
+{
+    GtkRequisition anforderung{};
+#if GTK_CHECK_VERSION(3, 0, 0)
+    gtk_widget_get_preferred_size(widget, &anforderung, nullptr);
+#else
+    gtk_widget_size_request(widget, &anforderung);
+#endif
+    return anforderung;
+}
+
+// A picture of `breite` x `hoehe` pixels of `flaeche`, from the X server.
+inline GRef<GdkPixbuf> Foto(GdkWindow* flaeche, int breite, int hoehe)
+{
+#if GTK_CHECK_VERSION(3, 0, 0)
+    return GRef<GdkPixbuf>::Uebernehmen(gdk_pixbuf_get_from_window(flaeche, 0, 0, breite, hoehe));
+#else
+    return GRef<GdkPixbuf>::Uebernehmen(
+        gdk_pixbuf_get_from_drawable(nullptr, flaeche, nullptr, 0, 0, 0, 0, breite, hoehe));
+#endif
+}
+
+// Whether `widget` is drawn as under the pointer.
+inline bool UnterDemZeiger(GtkWidget* widget)
+{
+#if GTK_CHECK_VERSION(3, 0, 0)
+    return gtk_widget_get_state_flags(widget) & GTK_STATE_FLAG_PRELIGHT;
+#else
+    return gtk_widget_get_state(widget) == GTK_STATE_PRELIGHT;
+#endif
+}
+
+// The font as the toolkit's style gives it to `widget`; owned by the caller.
+inline PangoFontDescription* Schrift(GtkWidget* widget)
+{
+#if GTK_CHECK_VERSION(3, 0, 0)
+    PangoFontDescription* schrift = nullptr;
+    GtkStyleContext* stil = gtk_widget_get_style_context(widget);
+    gtk_style_context_get(stil, gtk_style_context_get_state(stil), "font", &schrift, nullptr);
+    return schrift;
+#else
+    return pango_font_description_copy(gtk_widget_get_style(widget)->font_desc);
+#endif
+}
+
+// The status bar's resize grip and the bevel around its text. GTK 3 has
+// neither: the window manager's frame serves instead.
+struct Statusrahmen {
+    bool griff = false;
+    GtkShadowType bevel = GTK_SHADOW_NONE;
+};
+inline Statusrahmen Rahmen([[maybe_unused]] GtkStatusbar* bar)
+{
+    Statusrahmen rahmen;
+#if !GTK_CHECK_VERSION(3, 0, 0)
+    rahmen.griff = gtk_statusbar_get_has_resize_grip(bar);
+    gtk_widget_style_get(GTK_WIDGET(bar), "shadow-type", &rahmen.bevel, nullptr);
+#endif
+    return rahmen;
+}
+
+}  // namespace toolkit
