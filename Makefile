@@ -37,9 +37,21 @@ DESTDIR    ?=
 
 all: build
 
-# Installs the Debian packages that are missing (tools/debian-packages).
+# Installs what is missing of the package groups that a target needs
+# (tools/setup; the Debian names are in tools/debian-packages): building
+# takes build and the toolkit, running adds run; the tests, the fuzzers,
+# the layout check and the packages bring their own tools.
+SETUP_GROUPS = build gtk$(GTK)
+run screenshot: SETUP_GROUPS = build gtk$(GTK) run
+test: SETUP_GROUPS = build gtk2 gtk3 run test format fuzz deb dist
+test-gtk2 test-build-gtk2: SETUP_GROUPS = build gtk2 run test format deb dist
+test-gtk3 test-build-gtk3: SETUP_GROUPS = build gtk3 run test format deb dist
+fuzz: SETUP_GROUPS = build fuzz
+format: SETUP_GROUPS = format
+deb: SETUP_GROUPS = build gtk$(GTK) deb
+dist: SETUP_GROUPS = dist
 setup:
-	@tools/setup
+	@tools/setup $(SETUP_GROUPS)
 
 # The release build: what `make install` installs and `make bench` measures.
 build: setup
@@ -95,11 +107,13 @@ uninstall:
 # against the same window in plain C: both toolkits in one run, or the one
 # that GTK= names (`make bench GTK=3`).
 ifeq ($(origin GTK),file)
+bench: SETUP_GROUPS = build gtk2 gtk3 run
 bench: setup
 	$(MAKE) --no-print-directory build GTK=2
 	$(MAKE) --no-print-directory build GTK=3
 	bench/run build build-gtk3
 else
+bench: SETUP_GROUPS = build gtk$(GTK) run
 bench: build
 	bench/run $(BUILD)
 endif
