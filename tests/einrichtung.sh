@@ -51,13 +51,15 @@ ID=arch|pacman -S|gtk3
 ID=manjaro\nID_LIKE=arch|pacman -S|gtk3
 EOF_FAELLE
 
-# An unknown system, an unknown group and a missing os-release file are
-# refused with a message.
+# An unknown system, an unknown group, a missing os-release file and GTK 2
+# where the system ships none are refused with a message.
 zeigen "ID=alpine" build >/dev/null && falsch "an unknown system was not refused"
 grep -q "ID=alpine" "$ziel/fehler" || falsch "the message for an unknown system does not name it"
 zeigen "ID=debian" bauen >/dev/null && falsch "an unknown group was not refused"
 grep -q 'no group "bauen"' "$ziel/fehler" || falsch "the message for an unknown group does not name it"
 SPURLIX_OS_RELEASE="$ziel/fehlt" sh "$setup" --print build >/dev/null 2>&1 && falsch "a missing os-release was not refused"
+zeigen "ID=arch" build gtk2 >/dev/null && falsch "GTK 2 on Arch, which ships none, was not refused"
+grep -q "GTK=3" "$ziel/fehler" || falsch "the message for GTK 2 on Arch does not point to GTK=3"
 
 # Words of an install line, one a line, without the command's options.
 namen() {
