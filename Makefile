@@ -4,7 +4,8 @@
 # `make screenshot` renders the window to doc/; `make install` and
 # `make uninstall` honour PREFIX and DESTDIR; `make bench` measures both
 # toolkits; `make deb` builds the Debian package into build-deb/; `make
-# format` lays out the C++ sources.
+# dist` the release tarball into build-dist/; `make format` lays out the
+# C++ sources.
 #
 # GTK=2 (the default) builds the window on GTK 2, GTK=3 on GTK 3, each in a
 # build directory of its own: `make run GTK=3`, `make install GTK=3`.
@@ -23,6 +24,7 @@ $(error GTK must be 2 or 3, not $(GTK))
 endif
 TEST_BUILD ?= build-test
 FUZZ_BUILD ?= build-fuzz
+DIST       ?= build-dist
 JOBS       ?= $(shell nproc)
 # How long each fuzzer runs: briefly in `make test`, longer by hand with
 # `make fuzz FUZZ_SECONDS=600`.
@@ -31,13 +33,25 @@ PREFIX     ?= /usr/local
 DESTDIR    ?=
 
 .PHONY: all setup build run test test-gtk2 test-gtk3 test-build-gtk2 test-build-gtk3 fuzz format screenshot install \
-        uninstall bench deb clean
+        uninstall bench deb dist clean
 
 all: build
 
-# Installs the Debian packages that are missing (tools/debian-packages).
+# Installs what is missing of the package groups that a target needs
+# (tools/setup; the Debian names are in tools/debian-packages): building
+# takes build and the toolkit, running adds run; the tests, the fuzzers,
+# the layout check and the packages bring their own tools.
+SETUP_GROUPS = build gtk$(GTK)
+run screenshot: SETUP_GROUPS = build gtk$(GTK) run
+test: SETUP_GROUPS = build gtk2 gtk3 run test format fuzz deb dist
+test-gtk2 test-build-gtk2: SETUP_GROUPS = build gtk2 run test format deb dist
+test-gtk3 test-build-gtk3: SETUP_GROUPS = build gtk3 run test format deb dist
+fuzz: SETUP_GROUPS = build fuzz
+format: SETUP_GROUPS = format
+deb: SETUP_GROUPS = build gtk$(GTK) deb
+dist: SETUP_GROUPS = dist
 setup:
-	@tools/setup
+	@tools/setup $(SETUP_GROUPS)
 
 # The release build: what `make install` installs and `make bench` measures.
 build: setup
@@ -93,11 +107,13 @@ uninstall:
 # against the same window in plain C: both toolkits in one run, or the one
 # that GTK= names (`make bench GTK=3`).
 ifeq ($(origin GTK),file)
+bench: SETUP_GROUPS = build gtk2 gtk3 run
 bench: setup
 	$(MAKE) --no-print-directory build GTK=2
 	$(MAKE) --no-print-directory build GTK=3
 	bench/run build build-gtk3
 else
+bench: SETUP_GROUPS = build gtk$(GTK) run
 bench: build
 	bench/run $(BUILD)
 endif
@@ -113,5 +129,12 @@ format: setup
 deb: setup
 	tools/deb $(DEB_BUILD) $(JOBS) $(GTK)
 
+# The release tarball spurlix-VERSION.tar.xz, its .sha256 and the Arch
+# PKGBUILD with its checksum, in $(DIST); the version is the project's
+# (CMakeLists.txt).
+dist: setup
+	tools/dist $(DIST)
+
 clean:
-	rm -rf $(BUILD) build build-gtk3 $(TEST_BUILD) $(TEST_BUILD)-gtk3 $(FUZZ_BUILD) $(DEB_BUILD) build-deb build-deb-gtk3
+	rm -rf $(BUILD) build build-gtk3 $(TEST_BUILD) $(TEST_BUILD)-gtk3 $(FUZZ_BUILD) $(DEB_BUILD) build-deb build-deb-gtk3 \
+	       $(DIST)

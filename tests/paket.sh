@@ -12,7 +12,7 @@ gtk=$3
 
 for werkzeug in dpkg-buildpackage dh lintian; do
     if ! command -v $werkzeug >/dev/null; then
-        echo "SKIPPED: $werkzeug is missing (tools/setup installs it)"
+        echo "SKIPPED: $werkzeug is missing (tools/setup deb installs it)"
         exit 77
     fi
 done
