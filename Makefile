@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # spurlix: `make run` sets up, builds and starts the program;
 # `make test` sets up, builds and runs every test, for both toolkits;
+# `make check` is the quick loop: logic and main-window tests of one toolkit;
 # `make screenshot` renders the window to doc/; `make install` and
 # `make uninstall` honour PREFIX and DESTDIR; `make bench` measures both
 # toolkits; `make deb` builds the Debian package into build-deb/; `make
@@ -32,7 +33,7 @@ FUZZ_SECONDS ?= 10
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all setup build run test test-gtk2 test-gtk3 test-build-gtk2 test-build-gtk3 fuzz format screenshot install \
+.PHONY: all setup build run check test test-gtk2 test-gtk3 test-build-gtk2 test-build-gtk3 fuzz format screenshot install \
         uninstall bench deb dist clean
 
 all: build
@@ -46,6 +47,7 @@ run screenshot: SETUP_GROUPS = build gtk$(GTK) run
 test: SETUP_GROUPS = build gtk2 gtk3 run test format fuzz deb dist
 test-gtk2 test-build-gtk2: SETUP_GROUPS = build gtk2 run test format deb dist
 test-gtk3 test-build-gtk3: SETUP_GROUPS = build gtk3 run test format deb dist
+check: SETUP_GROUPS = build gtk$(GTK) run test
 fuzz: SETUP_GROUPS = build fuzz
 format: SETUP_GROUPS = format
 deb: SETUP_GROUPS = build gtk$(GTK) deb
@@ -64,6 +66,16 @@ run: build
 # The picture of the window that the README shows, one for each toolkit.
 screenshot: build
 	tools/screenshot $(BUILD)/spurlix $(SCREENSHOT)
+
+# The quick loop after a change: the sanitizer build of the toolkit that
+# GTK= names (GTK 2 by default), its logic tests and the main window's
+# tests. `make test` runs everything.
+CHECK_BUILD = $(TEST_BUILD)$(if $(filter 3,$(GTK)),-gtk3)
+check: setup
+	cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSPURLIX_SANITIZE=ON -DSPURLIX_GTK=$(GTK)
+	cmake --build $(CHECK_BUILD) -j $(JOBS) --target test_logik test_fenster
+	tools/test $(CHECK_BUILD) -L logik
+	tools/test $(CHECK_BUILD) -R '^FensterTest\.'
 
 # The tests build apart, with AddressSanitizer and UndefinedBehaviorSanitizer,
 # once for each toolkit (the GTK 2 build in $(TEST_BUILD), the GTK 3 build

@@ -20,6 +20,10 @@ done
 ziel=$(mktemp -d)
 liste=$(mktemp)
 trap 'rm -rf "$ziel" "$liste"' EXIT
+# The package build and lintian leave scratch files in TMPDIR (lintian its
+# mldbm-elf-* files): they stay in this test's own directory.
+mkdir "$ziel/tmp"
+export TMPDIR="$ziel/tmp"
 fehler=0
 falsch() {
     echo "FAILED: $*" >&2
