@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// Test helpers: files, a private /tmp, an X server of the tests' own, the stand-in terminal.
 #include "Hilfen.h"
 
 #include <algorithm>

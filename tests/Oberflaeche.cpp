@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// Driving the real widgets as a user does: X input events, waiting, reading windows back.
 #include "Oberflaeche.h"
 #include "Toolkit.h"
 #include "XEigenschaft.h"
