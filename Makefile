@@ -73,7 +73,7 @@ screenshot: build
 CHECK_BUILD = $(TEST_BUILD)$(if $(filter 3,$(GTK)),-gtk3)
 check: setup
 	cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSPURLIX_SANITIZE=ON -DSPURLIX_GTK=$(GTK)
-	cmake --build $(CHECK_BUILD) -j $(JOBS) --target test_logik test_fenster
+	cmake --build $(CHECK_BUILD) -j $(JOBS) --target test_logik test_fenster spurlix
 	tools/test $(CHECK_BUILD) -L logik
 	tools/test $(CHECK_BUILD) -R '^FensterTest\.'
 
