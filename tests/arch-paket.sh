@@ -12,25 +12,13 @@
 set -eu
 quellen=$1
 version=$2
+. "$(dirname "$0")/pruefung.sh"
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "SKIPPED: makepkg runs as the user nobody, and becoming nobody needs root"
     exit 77
 fi
-for werkzeug in makepkg bsdtar fakeroot runuser xz; do
-    if ! command -v $werkzeug >/dev/null; then
-        echo "SKIPPED: $werkzeug is missing (tools/setup test installs it)"
-        exit 77
-    fi
-done
-
-ziel=$(mktemp -d)
-trap 'rm -rf "$ziel"' EXIT
-fehler=0
-falsch() {
-    echo "FAILED: $*" >&2
-    fehler=1
-}
+brauche test makepkg bsdtar fakeroot runuser xz
 
 "$quellen/tools/dist" "$ziel/dist" >/dev/null 2>&1 || { echo "FAILED: tools/dist failed" >&2; exit 1; }
 chown -R nobody "$ziel"

@@ -10,14 +10,8 @@
 set -eu
 quellen=$1
 setup="$quellen/tools/setup"
+. "$(dirname "$0")/pruefung.sh"
 
-ziel=$(mktemp -d)
-trap 'rm -rf "$ziel"' EXIT
-fehler=0
-falsch() {
-    echo "FAILED: $*" >&2
-    fehler=1
-}
 # Prints what tools/setup --print says for the os-release lines $1 and
 # the groups in the rest.
 zeigen() {

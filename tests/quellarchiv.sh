@@ -12,21 +12,9 @@ set -eu
 quellen=$1
 version=$2
 gtk=$3
+. "$(dirname "$0")/pruefung.sh"
+brauche dist tar xz sha256sum
 
-for werkzeug in tar xz sha256sum; do
-    if ! command -v $werkzeug >/dev/null; then
-        echo "SKIPPED: $werkzeug is missing (tools/setup dist installs it)"
-        exit 77
-    fi
-done
-
-ziel=$(mktemp -d)
-trap 'rm -rf "$ziel"' EXIT
-fehler=0
-falsch() {
-    echo "FAILED: $*" >&2
-    fehler=1
-}
 name=spurlix-$version
 archiv=$name.tar.xz
 

@@ -11,21 +11,9 @@
 set -eu
 quellen=$1
 version=$2
+. "$(dirname "$0")/pruefung.sh"
+brauche test rpmbuild rpmlint rpm xz desktop-file-validate appstreamcli
 
-for werkzeug in rpmbuild rpmlint rpm xz desktop-file-validate appstreamcli; do
-    if ! command -v $werkzeug >/dev/null; then
-        echo "SKIPPED: $werkzeug is missing (tools/setup test installs it)"
-        exit 77
-    fi
-done
-
-ziel=$(mktemp -d)
-trap 'rm -rf "$ziel"' EXIT
-fehler=0
-falsch() {
-    echo "FAILED: $*" >&2
-    fehler=1
-}
 name=spurlix-$version
 
 "$quellen/tools/dist" "$ziel/dist" >/dev/null 2>&1 || { echo "FAILED: tools/dist failed" >&2; exit 1; }
