@@ -2,6 +2,7 @@
 // The search path buttons and the folder dialog of the main window, driven
 // by real clicks and key presses, with the real GTK file chooser.
 #include "Fenster.h"
+#include "Suche.h"
 
 #include <gdk/gdkx.h>
 #include <gmock/gmock.h>
@@ -367,6 +368,79 @@ TEST_P(WahlTest, FeldUndNaechsteOeffnungFolgenDerWahl)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ordner, WahlTest, testing::ValuesIn(Wahlen), hilfen::NachName);
+
+// Folders whose names GTK 2's chooser reads as something else when it
+// shows them as the selected item of the next opening: a leading tilde,
+// which its location entry expands to a home directory, and a name that is
+// not UTF-8. Chosen once, they must come back as they are when the user
+// just confirms the next opening, with Enter or with Open.
+struct Wiederwahl {
+    const char* name;
+    const char* ordner;
+    void (*bestaetigen)(GtkDialog*);
+    bool vorgewaehltGtk2 = false;  // whether GTK 2 opens with it selected
+};
+
+// Enter, where the location entry has the focus, takes what it shows.
+void Eingabetaste(GtkDialog* dialog)
+{
+    ASSERT_TRUE(oberflaeche::WartenBis([&] { return GTK_IS_ENTRY(gtk_window_get_focus(GTK_WINDOW(dialog))); }));
+    oberflaeche::Taste(GDK_KEY_Return);
+}
+
+void OpenKlicken(GtkDialog* dialog)
+{
+    Klicken(oberflaeche::Knopf(dialog, "Open"));
+}
+
+const Wiederwahl Wiederwahlen[] = {
+    {"TildeRootMitEnter", "/home/nutzer/~root", Eingabetaste},
+    {"TildeRootMitOpen", "/home/nutzer/~root", OpenKlicken},
+    {"TildeAllein", "/home/nutzer/~", Eingabetaste},
+    {"TildeNobody", "/home/nutzer/~nobody", Eingabetaste},
+    {"InLatin1", "/home/nutzer/M\xfcll", Eingabetaste},
+    {"MitDoppelpunkt", "/home/nutzer/sftp:x", Eingabetaste},
+    {"Gewoehnlich", "/home/nutzer/Musik", Eingabetaste, true},
+    {"GewoehnlichMitOpen", "/home/nutzer/Musik", OpenKlicken, true},
+};
+
+class WiederwahlTest : public DialogTest, public testing::WithParamInterface<Wiederwahl> {};
+
+TEST_P(WiederwahlTest, BestaetigenGibtDenGewaehltenOrdnerZurueck)
+{
+    const std::string ordner = GetParam().ordner;
+    ASSERT_EQ(::mkdir(ordner.c_str(), 0755), 0);
+    // Into the folder, as a double click on it goes, and Open; with the
+    // location entry opened on the way (Ctrl+L), which the chooser keeps
+    // open in its later openings.
+    Oeffnen([&](GtkDialog* dialog) {
+        oberflaeche::Taste(GDK_KEY_l, GDK_CONTROL_MASK);
+        ASSERT_TRUE(oberflaeche::WartenBis([&] { return GTK_IS_ENTRY(gtk_window_get_focus(GTK_WINDOW(dialog))); }));
+        gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), ordner.c_str());
+        EXPECT_TRUE(oberflaeche::WartenBis([&] { return oberflaeche::Ordner(dialog) == ordner; }));
+        Klicken(oberflaeche::Knopf(dialog, "Open"));
+    });
+    ASSERT_EQ(form->SelectDirectoryDialog.FileName, ordner);
+    const std::string feld = form->EditSuchpfad.Text();
+    ASSERT_EQ(feld, suche::ShellWort(ordner));
+
+    // GTK 2 cannot select such a folder safely and opens in the folder
+    // that holds it, with nothing selected: confirming takes that one.
+    const bool vorgewaehlt = GetParam().vorgewaehltGtk2 || oberflaeche::Toolkit == 3;
+    const std::string zurueck = vorgewaehlt ? ordner : "/home/nutzer";
+    Oeffnen([&](GtkDialog* dialog) {
+        if (vorgewaehlt)
+            EXPECT_TRUE(oberflaeche::WartenBis([&] { return oberflaeche::Ordner(dialog) == "/home/nutzer"; }));
+        else
+            EXPECT_TRUE(Zeigt(dialog, "/home/nutzer", ""));
+        GetParam().bestaetigen(dialog);
+    });
+    EXPECT_EQ(form->SelectDirectoryDialog.FileName, zurueck);
+    EXPECT_EQ(form->EditSuchpfad.Text(), suche::ShellWort(zurueck));
+    EXPECT_EQ(form->EditBefehl.Text(), BefehlFuer(suche::ShellWort(zurueck)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordner, WiederwahlTest, testing::ValuesIn(Wiederwahlen), hilfen::NachName);
 
 // The ways to leave the dialog without a choice.
 struct Abbruch {
