@@ -59,6 +59,14 @@ const HomeFall HomeFaelle[] = {
     {"Tilde", {{"HOME", "~"}}, "'~/Dokumente/'", "'~/'"},
     {"Relativ", {{"HOME", "nutzer"}}, "nutzer/Dokumente/", "nutzer/"},
     {"MitLeerzeichen", {{"HOME", "/home/Max Muster"}}, "'/home/Max Muster/Dokumente/'", "'/home/Max Muster/'"},
+    // A C1 control, which a terminal may take as an escape sequence, goes
+    // as its bytes in $'...', as the other control characters do.
+    {"MitC1Steuerzeichen",
+     {{"HOME",
+       "/home/a\xc2\x9d"
+       "0;x"}},
+     "'/home/a'$'\\xc2\\x9d''0;x/Dokumente/'",
+     "'/home/a'$'\\xc2\\x9d''0;x/'"},
     {"OhneHomeMitTmpdir",
      {{"HOME", nullptr}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", "/var/tmp"}},
      "/var/tmp/Dokumente/",
