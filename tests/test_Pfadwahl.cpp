@@ -379,48 +379,34 @@ INSTANTIATE_TEST_SUITE_P(Ordner, WahlTest, testing::ValuesIn(Wahlen), hilfen::Na
 
 // Folders whose names GTK 2's chooser reads as something else when it
 // shows them as the selected item of the next opening: a leading tilde,
-// which its location entry expands to a home directory, and a name that is
-// not UTF-8. Chosen once, they must come back as they are when the user
-// just confirms the next opening, with Enter or with Open.
+// which its location entry expands to a home directory, a name that is not
+// UTF-8, and one that looks like a URI. Chosen once, they must come back as
+// they are when the user just confirms the next opening, with Enter in the
+// location entry or with Open; at the least, no other place may come back.
 struct Wiederwahl {
     const char* name;
     const char* ordner;
-    void (*bestaetigen)(GtkDialog*);
+    bool mitEnter;
     bool vorgewaehltGtk2 = false;  // whether GTK 2 opens with it selected
 };
 
-// Enter, where the location entry has the focus, takes what it shows.
-void Eingabetaste(GtkDialog* dialog)
-{
-    ASSERT_TRUE(oberflaeche::WartenBis([&] { return GTK_IS_ENTRY(gtk_window_get_focus(GTK_WINDOW(dialog))); }));
-    oberflaeche::Taste(GDK_KEY_Return);
-}
-
-void OpenKlicken(GtkDialog* dialog)
-{
-    Klicken(oberflaeche::Knopf(dialog, "Open"));
-}
-
 const Wiederwahl Wiederwahlen[] = {
-    {"TildeRootMitEnter", "/home/nutzer/~root", Eingabetaste},
-    {"TildeRootMitOpen", "/home/nutzer/~root", OpenKlicken},
-    {"TildeAllein", "/home/nutzer/~", Eingabetaste},
-    {"TildeNobody", "/home/nutzer/~nobody", Eingabetaste},
-    {"InLatin1", "/home/nutzer/M\xfcll", Eingabetaste},
-    {"MitDoppelpunkt", "/home/nutzer/sftp:x", Eingabetaste},
-    {"Gewoehnlich", "/home/nutzer/Musik", Eingabetaste, true},
-    {"GewoehnlichMitOpen", "/home/nutzer/Musik", OpenKlicken, true},
+    {"TildeRootMitEnter", "/home/nutzer/~root", true}, {"TildeRootMitOpen", "/home/nutzer/~root", false},
+    {"TildeAllein", "/home/nutzer/~", true},           {"TildeNobody", "/home/nutzer/~nobody", true},
+    {"InLatin1", "/home/nutzer/M\xfcll", true},        {"MitDoppelpunkt", "/home/nutzer/sftp:x", true},
+    {"Gewoehnlich", "/home/nutzer/Musik", true, true}, {"GewoehnlichMitOpen", "/home/nutzer/Musik", false, true},
 };
 
 class WiederwahlTest : public DialogTest, public testing::WithParamInterface<Wiederwahl> {};
 
 TEST_P(WiederwahlTest, BestaetigenGibtDenGewaehltenOrdnerZurueck)
 {
-    const std::string ordner = GetParam().ordner;
+    const Wiederwahl& fall = GetParam();
+    const std::string ordner = fall.ordner;
     ASSERT_EQ(::mkdir(ordner.c_str(), 0755), 0);
     // Into the folder, as a double click on it goes, and Open; with the
-    // location entry opened on the way (Ctrl+L), which the chooser keeps
-    // open in its later openings.
+    // location entry opened on the way (Ctrl+L), which GTK 2's chooser
+    // keeps open in its later openings.
     Oeffnen([&](GtkDialog* dialog) {
         oberflaeche::Taste(GDK_KEY_l, GDK_CONTROL_MASK);
         ASSERT_TRUE(oberflaeche::WartenBis([&] { return GTK_IS_ENTRY(gtk_window_get_focus(GTK_WINDOW(dialog))); }));
@@ -429,19 +415,28 @@ TEST_P(WiederwahlTest, BestaetigenGibtDenGewaehltenOrdnerZurueck)
         Klicken(oberflaeche::Knopf(dialog, "Open"));
     });
     ASSERT_EQ(form->SelectDirectoryDialog.FileName, ordner);
-    const std::string feld = form->EditSuchpfad.Text();
-    ASSERT_EQ(feld, suche::ShellWort(ordner));
+    ASSERT_EQ(form->EditSuchpfad.Text(), suche::ShellWort(ordner));
 
     // GTK 2 cannot select such a folder safely and opens in the folder
-    // that holds it, with nothing selected: confirming takes that one.
-    const bool vorgewaehlt = GetParam().vorgewaehltGtk2 || oberflaeche::Toolkit == 3;
-    const std::string zurueck = vorgewaehlt ? ordner : "/home/nutzer";
+    // that holds it, with nothing selected: confirming takes that one. In
+    // GTK 3, Ctrl+L opens an empty location entry, where Enter takes the
+    // folder shown as well.
+    const bool vorgewaehlt = oberflaeche::JeToolkit(fall.vorgewaehltGtk2, true);
+    const bool auswahl = vorgewaehlt && !(oberflaeche::Toolkit == 3 && fall.mitEnter);
+    const std::string zurueck = auswahl ? ordner : "/home/nutzer";
     Oeffnen([&](GtkDialog* dialog) {
         if (vorgewaehlt)
             EXPECT_TRUE(oberflaeche::WartenBis([&] { return oberflaeche::Ordner(dialog) == "/home/nutzer"; }));
         else
             EXPECT_TRUE(Zeigt(dialog, "/home/nutzer", ""));
-        GetParam().bestaetigen(dialog);
+        if (!fall.mitEnter) {
+            Klicken(oberflaeche::Knopf(dialog, "Open"));
+            return;
+        }
+        if (oberflaeche::Toolkit == 3)
+            oberflaeche::Taste(GDK_KEY_l, GDK_CONTROL_MASK);
+        ASSERT_TRUE(oberflaeche::WartenBis([&] { return GTK_IS_ENTRY(gtk_window_get_focus(GTK_WINDOW(dialog))); }));
+        oberflaeche::Taste(GDK_KEY_Return);
     });
     EXPECT_EQ(form->SelectDirectoryDialog.FileName, zurueck);
     EXPECT_EQ(form->EditSuchpfad.Text(), suche::ShellWort(zurueck));

@@ -170,12 +170,17 @@ void Durchlaufen(const Lauf& lauf)
     Application.CreateForm(form);
     oberflaeche::Zeigen(form->Window());
     Klicken(form->CheckBoxMitRechten.Widget());  // hits as bare paths
-    // Pasted from the clipboard with Ctrl+V, as a user does.
-    const auto einfuegen = [](TEdit& feld, const char* text) {
+    // Pasted from the clipboard with Ctrl+V, as a user does. GTK 3 hands
+    // the clipboard's CR LF over as LF.
+    const auto einfuegen = [](TEdit& feld, std::string text) {
         oberflaeche::Leeren(feld.Widget());
-        gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), text, -1);
+        gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), text.c_str(), -1);
         oberflaeche::Taste(GDK_KEY_v, GDK_CONTROL_MASK);
-        EXPECT_TRUE(oberflaeche::WartenBis([&] { return feld.Text() == text; })) << "the field holds what was pasted";
+        if (oberflaeche::Toolkit == 3)
+            for (std::size_t i = 0; (i = text.find("\r\n", i)) != std::string::npos;)
+                text.erase(i, 1);
+        EXPECT_TRUE(oberflaeche::WartenBis([&] { return feld.Text() == text; }))
+            << "the field holds what was pasted: " << testing::PrintToString(feld.Text());
     };
     if (lauf.einfuegen)
         einfuegen(form->EditSuchDatei, lauf.datei);
