@@ -162,10 +162,10 @@ void MitJokernAnhaengen(std::string& zeile, std::string_view datei)
     if (EnthaeltEinesVon(kern, "'\"\\")) {
         const Lesart lesart = Lesen(datei, true);
         if (lesart.lesbar && lesart.einWort) {
-            for (const Stueck& stueck : lesart.stuecke)
-                Anhaengen(zeile, stueck.text,
-                          {stueck.frei && EnthaeltEinesVon(stueck.text, "?*"),
-                           stueck.frei && EnthaeltEinesVon(stueck.text, "?*")});
+            for (const Stueck& stueck : lesart.stuecke) {
+                const bool joker = stueck.frei && EnthaeltEinesVon(stueck.text, "?*");
+                Anhaengen(zeile, stueck.text, {joker, joker});
+            }
             return;
         }
     }
