@@ -4,8 +4,11 @@
 // separated by NUL bytes; the path part is also made into a shell word.
 //
 // The composition's model quotes another way: it takes the text without
-// the quotes at its ends and puts one pair around that. The shell word is
-// read back by a model of how bash reads the forms such a word may take.
+// the quotes at its ends and puts one pair around that. Where the user's
+// own quotes make a file name with wildcards one word, and where a line
+// break makes a text a literal word, the result is read back by models of
+// how bash reads it instead. The shell word is read back by a model of
+// how bash reads the forms such a word may take.
 #include "Suche.h"
 
 #include <cstdint>
@@ -20,6 +23,14 @@ namespace {
 bool Hat(const std::string& text, const char* zeichen)
 {
     return text.find_first_of(zeichen) != std::string::npos;
+}
+
+// The text without the line breaks at its end, which the composition drops.
+std::string OhneZeilenende(std::string text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
 }
 
 std::string Modell(const std::string& text, bool istDatei)
@@ -109,8 +120,69 @@ std::optional<std::string> WieBashLiest(const std::string& wort)
     return gelesen;
 }
 
-// Valid UTF-8 and free of control characters: what an edit field holds
-// and shows. Decoded to code points, each checked for its shortest form.
+// What bash makes of `text` as a single word, and which bytes of it are
+// quoted: '...', "..." and $'...' with a backslash before any character,
+// \x outside quotes, and characters that are no operator. Nothing for an
+// unquoted blank, tab, operator or line feed, a comment, an open quote, a
+// trailing backslash, `...`, $(...) and ${...}: not one word, or not one
+// that this model follows. Escapes stand for the character they escape;
+// that is not always bash's value, but the same for a text and for the
+// word that the composition makes of it, which is what is compared.
+struct Wort {
+    std::string text;
+    std::vector<bool> zitiert;
+};
+
+std::optional<Wort> EinWort(const std::string& text)
+{
+    Wort wort;
+    const auto nimm = [&](char c, bool zitiert) {
+        wort.text += c;
+        wort.zitiert.push_back(zitiert);
+    };
+    const auto ersetzung = [&](std::size_t i) {
+        return text[i] == '`' || (text[i] == '$' && i + 1 < text.size() && (text[i + 1] == '(' || text[i + 1] == '{'));
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        const bool dollar = c == '$' && i + 1 < text.size() && (text[i + 1] == '\'' || text[i + 1] == '"');
+        if (c == '\\') {
+            if (i + 1 >= text.size())
+                return std::nullopt;
+            nimm(text[i + 1], true);
+            i += 2;
+        } else if (c == '\'' || c == '"' || dollar) {
+            i += dollar ? 1 : 0;
+            const char ende = text[i++];
+            const bool maskiert = dollar || ende == '"';
+            for (;;) {
+                if (i >= text.size())
+                    return std::nullopt;
+                if (text[i] == ende)
+                    break;
+                if (ende == '"' && ersetzung(i))
+                    return std::nullopt;
+                if (maskiert && text[i] == '\\') {
+                    if (i + 1 >= text.size())
+                        return std::nullopt;
+                    ++i;
+                }
+                nimm(text[i++], true);
+            }
+            ++i;
+        } else if (Hat(std::string(1, c), " \t\n;&|<>()") || ersetzung(i) || (c == '#' && i == 0)) {
+            return std::nullopt;
+        } else {
+            nimm(c, false);
+            ++i;
+        }
+    }
+    return wort;
+}
+
+// Valid UTF-8 and free of control characters, C1 included: what an edit
+// field holds and a terminal shows. Decoded to code points, each checked
+// for its shortest form.
 bool FeldtauglichesUtf8(const std::string& text)
 {
     static const char32_t kleinster[] = {0, 0, 0x80, 0x800, 0x10000};
@@ -137,7 +209,7 @@ bool FeldtauglichesUtf8(const std::string& text)
             zeichen = (zeichen << 6) | (folge & 0x3F);
         }
         if (zeichen < kleinster[laenge] || zeichen > 0x10FFFF || (zeichen >= 0xD800 && zeichen <= 0xDFFF) ||
-            zeichen < 0x20 || zeichen == 0x7F)
+            zeichen < 0x20 || (zeichen >= 0x7F && zeichen < 0xA0))
             return false;
         i += laenge;
     }
@@ -169,14 +241,50 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string& rechte = teile[4];
     const std::string ist = suche::Zusammensetzen({admin, pfad, schreibung, datei, rechte});
 
-    const std::string erwartet =
-        admin + "find " + Modell(pfad, false) + " " + schreibung + Modell(datei, true) + " " + rechte;
-    if (ist != erwartet)
-        Abweichung("command differs from the model");
-    // Quoting only ever adds the two quote characters.
-    const std::size_t roh = admin.size() + pfad.size() + schreibung.size() + datei.size() + rechte.size() + 7;
-    if (ist.size() < roh || ist.size() > roh + 4)
-        Abweichung("command length out of bounds");
+    // Each part on its own, after a path that leaves nothing open.
+    const std::string p = suche::Zusammensetzen({"", pfad, "", "", ""});
+    const std::string d = suche::Zusammensetzen({"", "", "", datei, ""});
+    const std::string pfadWort = p.substr(5, p.size() - 7);
+    const std::string dateiWort = d.substr(6, d.size() - 7);
+    const std::string pfadText = OhneZeilenende(pfad);
+    const std::string dateiText = OhneZeilenende(datei);
+    const bool pfadUmbruch = Hat(pfadText, "\n\r");
+    const bool dateiUmbruch = Hat(dateiText, "\n\r");
+
+    // A text with a line break inside: a word that bash reads back as it
+    // is, its line feeds inside single quotes, nothing else raw.
+    const auto literal = [](const std::string& wort, const std::string& text) {
+        return WieBashLiest(wort) == text && !Hat(wort, "\r");
+    };
+    if (pfadUmbruch ? !literal(pfadWort, pfadText) : pfadWort != Modell(pfadText, false))
+        Abweichung("path word differs from the model");
+    if (dateiUmbruch) {
+        if (!literal(dateiWort, dateiText))
+            Abweichung("file name with a line break is not read back as it is");
+    } else if (dateiWort != Modell(dateiText, true)) {
+        // Only a name whose own quotes make it one word may differ: still
+        // one word, the same text, every wildcard quoted.
+        const auto vorher = EinWort(dateiText);
+        const auto nachher = EinWort(dateiWort);
+        if (!Hat(dateiText, "?*") || !vorher || !nachher || vorher->text != nachher->text)
+            Abweichung("file name differs from the model");
+        for (std::size_t i = 0; i < nachher->text.size(); ++i)
+            if (Hat(std::string(1, nachher->text[i]), "?*") && !nachher->zitiert[i])
+                Abweichung("wildcard left unquoted");
+    }
+
+    // The whole line: the parts as above. After a path that may leave a
+    // quote open, a file name's line feeds go as $'\x0a', none raw.
+    const std::string vorn = admin + "find " + pfadWort + " " + schreibung;
+    const std::string hinten = " " + rechte;
+    if (ist.size() < vorn.size() + hinten.size() || ist.compare(0, vorn.size(), vorn) != 0 ||
+        ist.compare(ist.size() - hinten.size(), hinten.size(), hinten) != 0)
+        Abweichung("command differs from its parts");
+    const std::string dateiImBefehl = ist.substr(vorn.size(), ist.size() - vorn.size() - hinten.size());
+    if (dateiImBefehl != dateiWort && !(dateiUmbruch && literal(dateiImBefehl, dateiText) && !Hat(dateiImBefehl, "\n")))
+        Abweichung("file name in the command differs from its word");
+    if (ist.find('\n') != std::string::npos && !pfadUmbruch && !dateiUmbruch && !Hat(admin + schreibung + rechte, "\n"))
+        Abweichung("a line feed the user did not write");
 
     // A path as the program writes it into the path field: bash reads it
     // back exactly, the field can hold it, and the composition leaves it.

@@ -301,6 +301,37 @@ namespace {
     gtk_widget_destroy(dialog);
 }
 
+// Whether the chooser can be opened with `pfad` selected and hand it back
+// as it is. GTK 2's location entry shows the selected folder's name and,
+// on Enter, reads that text as the user's typing: a leading "~" becomes a
+// home directory ("~root" gives /root, "~" the user's own), a name that is
+// not UTF-8 comes back as its display name with "(invalid encoding)", and
+// a name that looks like a URI scheme ("sftp:x") as a place elsewhere. The
+// chooser has no way to keep its entry from that, so such a folder is not
+// selected: the dialog opens in the folder that holds it, and confirming
+// that gives the folder shown. GTK 3 hands the selection back as it is.
+bool Vorwaehlbar(const std::string& pfad)
+{
+#if GTK_CHECK_VERSION(3, 0, 0)
+    (void)pfad;
+    return true;
+#else
+    const std::string name = pfad.substr(pfad.rfind('/') + 1);
+    if (name.empty())
+        return true;
+    if (name.front() == '~' || !g_utf8_validate(name.c_str(), static_cast<gssize>(name.size()), nullptr))
+        return false;
+    // A URI scheme: a letter, then letters, digits, "+", "-" or ".", then ":".
+    const std::size_t doppelpunkt = name.find(':');
+    if (doppelpunkt == std::string::npos || !g_ascii_isalpha(name.front()))
+        return true;
+    for (std::size_t i = 1; i < doppelpunkt; ++i)
+        if (!g_ascii_isalnum(name[i]) && std::string_view("+-.").find(name[i]) == std::string_view::npos)
+            return true;
+    return false;
+#endif
+}
+
 }  // namespace
 
 bool TSelectDirectoryDialog::Execute()
@@ -321,7 +352,7 @@ bool TSelectDirectoryDialog::Execute()
     GtkFileChooser* waehler = GTK_FILE_CHOOSER(dialog);
     if (!InitialDir.empty())
         gtk_file_chooser_set_current_folder(waehler, InitialDir.c_str());
-    if (!FileName.empty())
+    if (!FileName.empty() && Vorwaehlbar(FileName))
         gtk_file_chooser_select_filename(waehler, FileName.c_str());
 
     const bool bestaetigt = gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT;

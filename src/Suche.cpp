@@ -2,7 +2,9 @@
 // The search command: home directory, shell words and the find command line.
 #include "Suche.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace suche {
 
@@ -36,11 +38,12 @@ struct Anfuehrung {
     bool hinten = false;
 };
 
-// A file name with a wildcard gets a double quote at each end that lacks
-// one, whatever else it holds: the shell must not expand it. A blank or a
-// tab would split a text into several words; a text that carries quotes or
-// backslashes of its own has been quoted by the user (or by ShellWort) and
-// stays as it is, as quotes around it would break that.
+// A file name with a wildcard, typed bare or begun or ended with a double
+// quote, gets a double quote at each end that lacks one: the shell must not
+// expand it. A blank or a tab would split a text into several words; a text
+// that carries quotes or backslashes of its own has been quoted by the user
+// (or by ShellWort) and stays as it is, as quotes around it would break
+// that.
 Anfuehrung AnfuehrungFuer(std::string_view text, bool mitJokern)
 {
     if (text.empty())
@@ -60,6 +63,113 @@ void Anhaengen(std::string& zeile, std::string_view text, Anfuehrung a)
     zeile.append(text);
     if (a.hinten)
         zeile += '"';
+}
+
+// A text as bash reads it, in stretches that its own quotes or backslashes
+// quote and stretches that they do not.
+struct Stueck {
+    std::string_view text;
+    bool frei;  // unquoted
+};
+
+struct Lesart {
+    bool lesbar = false;  // read to its end, with nothing open
+    bool einWort = true;  // no blank or operator outside quotes
+    std::vector<Stueck> stuecke;
+};
+
+// Reads `text` as bash would, as far as a plain reading can follow it:
+// '...', "...", $'...', $"..." and a backslash before a character. Not
+// `lesbar` for whatever could make bash read on differently, past the
+// text's end or onto the next line: a quote left open, a backslash at the
+// end, a line feed outside quotes, a comment, a command substitution or a
+// parameter expansion in braces. The stretches are collected only when
+// `stuecke` asks for them.
+Lesart Lesen(std::string_view text, bool stuecke)
+{
+    Lesart lesart;
+    const auto hat = [&](std::size_t i, char c) { return i < text.size() && text[i] == c; };
+    const auto ersetzung = [&](std::size_t i) {
+        return text[i] == '`' || (text[i] == '$' && (hat(i + 1, '(') || hat(i + 1, '{')));
+    };
+    std::size_t frei = std::string_view::npos;
+    const auto freiEnde = [&](std::size_t i) {
+        if (frei != std::string_view::npos && stuecke)
+            lesart.stuecke.push_back({text.substr(frei, i - frei), true});
+        frei = std::string_view::npos;
+    };
+    bool wortanfang = true;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        const bool dollar = c == '$' && (hat(i + 1, '\'') || hat(i + 1, '"'));
+        if (c == '\'' || c == '"' || c == '\\' || dollar) {
+            freiEnde(i);
+            const std::size_t anfang = i;
+            if (c == '\\') {
+                if (i + 1 >= text.size())
+                    return lesart;
+                i += 2;
+            } else {
+                if (dollar)
+                    ++i;
+                const char ende = text[i++];
+                const bool maskiert = ende == '"' || dollar;  // a backslash quotes the next character
+                for (;;) {
+                    if (i >= text.size())
+                        return lesart;
+                    if (text[i] == ende) {
+                        ++i;
+                        break;
+                    }
+                    if (ende == '"' && ersetzung(i))
+                        return lesart;
+                    i += (maskiert && text[i] == '\\') ? 2 : 1;
+                }
+            }
+            if (stuecke)
+                lesart.stuecke.push_back({text.substr(anfang, i - anfang), false});
+            wortanfang = false;
+            continue;
+        }
+        if (c == '\n' || ersetzung(i) || (c == '#' && wortanfang))
+            return lesart;
+        wortanfang = std::string_view(" \t;&|<>()").find(c) != std::string_view::npos;
+        if (wortanfang)
+            lesart.einWort = false;
+        if (frei == std::string_view::npos)
+            frei = i;
+        ++i;
+    }
+    freiEnde(text.size());
+    lesart.lesbar = true;
+    return lesart;
+}
+
+// A file name with a wildcard, onto `zeile`. Typed bare, or with a double
+// quote at one end or both, as the help text shows it, it gets the quote
+// it lacks at either end. Where the name's own quotes or backslashes make
+// it one shell word, each unquoted stretch that holds a wildcard goes into
+// double quotes of its own, so that the word stays one and reaches find
+// with its wildcards: '*.txt' stays as it is, "my file"* becomes
+// "my file""*". Anything else keeps the end quotes, as it always had them.
+void MitJokernAnhaengen(std::string& zeile, std::string_view datei)
+{
+    std::string_view kern = datei;
+    if (!kern.empty() && kern.front() == '"')
+        kern.remove_prefix(1);
+    if (!kern.empty() && kern.back() == '"')
+        kern.remove_suffix(1);
+    if (EnthaeltEinesVon(kern, "'\"\\")) {
+        const Lesart lesart = Lesen(datei, true);
+        if (lesart.lesbar && lesart.einWort) {
+            for (const Stueck& stueck : lesart.stuecke) {
+                const bool joker = stueck.frei && EnthaeltEinesVon(stueck.text, "?*");
+                Anhaengen(zeile, stueck.text, {joker, joker});
+            }
+            return;
+        }
+    }
+    Anhaengen(zeile, datei, AnfuehrungFuer(datei, true));
 }
 
 // The length of the UTF-8 character of two to four bytes at the start of
@@ -102,26 +212,39 @@ bool Harmlos(char c)
            std::string_view("/._-+,:@").find(c) != std::string_view::npos;
 }
 
-}  // namespace
-
-std::string ShellWort(std::string_view pfad)
+// The length of the UTF-8 character at the start of `text` that a terminal
+// shows as a character: 0 for the C1 controls U+0080 to U+009F as well,
+// which a terminal that reads 8-bit controls takes as the start of an
+// escape sequence, just as it takes ESC.
+std::size_t ZeigbarLaenge(std::string_view text)
 {
-    bool woertlich = !pfad.empty();
-    for (std::size_t i = 0; woertlich && i < pfad.size();) {
-        if (Harmlos(pfad[i]))
+    const std::size_t laenge = Utf8Laenge(text);
+    return (laenge == 2 && static_cast<unsigned char>(text[0]) == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0)
+               ? 0
+               : laenge;
+}
+
+// `text` as a word that bash reads back as exactly these bytes (see
+// ShellWort). With `zeilenvorschub`, a line feed stays as it is inside the
+// single quotes rather than going into $'...'.
+std::string Woertlich(std::string_view text, bool zeilenvorschub)
+{
+    bool woertlich = !text.empty();
+    for (std::size_t i = 0; woertlich && i < text.size();) {
+        if (Harmlos(text[i]))
             ++i;
-        else if (const std::size_t laenge = Utf8Laenge(pfad.substr(i)))
+        else if (const std::size_t laenge = ZeigbarLaenge(text.substr(i)))
             i += laenge;
         else
             woertlich = false;
     }
     if (woertlich)
-        return std::string(pfad);
+        return std::string(text);
 
     // Stretches in single quotes, in which bash takes every byte as it is,
-    // and $'...' for what an edit field cannot hold or show (bytes that are
-    // not UTF-8, control characters). A single quote stands between them,
-    // escaped.
+    // and $'...' for what an edit field cannot hold or a terminal must not
+    // be sent (bytes that are not UTF-8, control characters). A single
+    // quote stands between them, escaped.
     enum class Teil { Ohne, Einfach, Dollar };
     Teil offen = Teil::Ohne;
     std::string wort;
@@ -137,29 +260,67 @@ std::string ShellWort(std::string_view pfad)
         offen = teil;
     };
     constexpr char Hex[] = "0123456789abcdef";
-    for (std::size_t i = 0; i < pfad.size();) {
-        const auto byte = static_cast<unsigned char>(pfad[i]);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
         std::size_t laenge = 1;
         if (byte == '\'') {
             oeffnen(Teil::Ohne);
             wort += "\\'";
-        } else if (byte >= 0x20 && byte < 0x7F) {
+        } else if ((byte >= 0x20 && byte < 0x7F) || (byte == '\n' && zeilenvorschub)) {
             oeffnen(Teil::Einfach);
-            wort += pfad[i];
-        } else if ((laenge = Utf8Laenge(pfad.substr(i))) != 0) {
+            wort += text[i];
+        } else if ((laenge = ZeigbarLaenge(text.substr(i))) != 0) {
             oeffnen(Teil::Einfach);
-            wort.append(pfad.substr(i, laenge));
+            wort.append(text.substr(i, laenge));
         } else {
-            laenge = 1;
+            // Byte by byte: a C1 control goes as its two bytes.
+            laenge = std::max<std::size_t>(Utf8Laenge(text.substr(i)), 1);
             oeffnen(Teil::Dollar);
-            wort += "\\x";
-            wort += Hex[byte >> 4];
-            wort += Hex[byte & 0xF];
+            for (const char c : text.substr(i, laenge)) {
+                wort += "\\x";
+                wort += Hex[static_cast<unsigned char>(c) >> 4];
+                wort += Hex[static_cast<unsigned char>(c) & 0xF];
+            }
         }
         i += laenge;
     }
     oeffnen(Teil::Ohne);
     return wort.empty() ? "''" : wort;
+}
+
+// The line breaks that copying a path from a terminal or a file manager
+// brings along at its end (LF, CR LF, CR).
+std::string_view OhneZeilenende(std::string_view text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The path or file name `text` onto `zeile`, as one part of the command
+// line. A line break in it would end the command line, and bash would run
+// what follows as a command of its own: such a text is no shell text, and
+// goes in as a word that bash reads back as exactly that text, its
+// wildcards too (find matches them itself). Its line feeds stay as they
+// are, inside single quotes, only where `zeilenvorschub` says that nothing
+// before it on the line is left open that could turn those quotes inside
+// out; else they go as $'\x0a', and the command stays on its line.
+void TeilAnhaengen(std::string& zeile, std::string_view text, bool istDatei, bool zeilenvorschub)
+{
+    text = OhneZeilenende(text);
+    if (EnthaeltEinesVon(text, "\n\r"))
+        zeile.append(Woertlich(text, zeilenvorschub));
+    else if (istDatei && EnthaeltEinesVon(text, "?*"))
+        MitJokernAnhaengen(zeile, text);
+    else
+        Anhaengen(zeile, text, AnfuehrungFuer(text, false));
+}
+
+}  // namespace
+
+std::string ShellWort(std::string_view pfad)
+{
+    return Woertlich(pfad, false);
 }
 
 std::string HomeDirAus(const std::function<const char*(const char*)>& getenv)
@@ -184,17 +345,19 @@ const std::string& HomeDir()
 
 std::string Zusammensetzen(const Befehlsteile& teile)
 {
-    const Anfuehrung datei = AnfuehrungFuer(teile.datei, true);
-    const Anfuehrung pfad = AnfuehrungFuer(teile.pfad, false);
-
     // Built in place: with long fields every extra copy counts.
     std::string zeile;
     zeile.reserve(teile.admin.size() + teile.pfad.size() + teile.schreibung.size() + teile.datei.size() +
                   teile.rechte.size() + 11);
     zeile.append(teile.admin).append("find ");
-    Anhaengen(zeile, teile.pfad, pfad);
+    const std::size_t pfad = zeile.size();
+    TeilAnhaengen(zeile, teile.pfad, false, true);
+    // The path is the user's shell text: an open quote or a comment there
+    // would take the file name's quotes the other way round.
+    const bool zeilenvorschub = !EnthaeltEinesVon(OhneZeilenende(teile.datei), "\n\r") ||
+                                Lesen(std::string_view(zeile).substr(pfad), false).lesbar;
     zeile.append(" ").append(teile.schreibung);
-    Anhaengen(zeile, teile.datei, datei);
+    TeilAnhaengen(zeile, teile.datei, true, zeilenvorschub);
     zeile.append(" ").append(teile.rechte);
     return zeile;
 }

@@ -2,6 +2,7 @@
 // The search path buttons and the folder dialog of the main window, driven
 // by real clicks and key presses, with the real GTK file chooser.
 #include "Fenster.h"
+#include "Suche.h"
 
 #include <gdk/gdkx.h>
 #include <gmock/gmock.h>
@@ -58,6 +59,14 @@ const HomeFall HomeFaelle[] = {
     {"Tilde", {{"HOME", "~"}}, "'~/Dokumente/'", "'~/'"},
     {"Relativ", {{"HOME", "nutzer"}}, "nutzer/Dokumente/", "nutzer/"},
     {"MitLeerzeichen", {{"HOME", "/home/Max Muster"}}, "'/home/Max Muster/Dokumente/'", "'/home/Max Muster/'"},
+    // A C1 control, which a terminal may take as an escape sequence, goes
+    // as its bytes in $'...', as the other control characters do.
+    {"MitC1Steuerzeichen",
+     {{"HOME",
+       "/home/a\xc2\x9d"
+       "0;x"}},
+     "'/home/a'$'\\xc2\\x9d''0;x/Dokumente/'",
+     "'/home/a'$'\\xc2\\x9d''0;x/'"},
     {"OhneHomeMitTmpdir",
      {{"HOME", nullptr}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", "/var/tmp"}},
      "/var/tmp/Dokumente/",
@@ -367,6 +376,74 @@ TEST_P(WahlTest, FeldUndNaechsteOeffnungFolgenDerWahl)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ordner, WahlTest, testing::ValuesIn(Wahlen), hilfen::NachName);
+
+// Folders whose names GTK 2's chooser reads as something else when it
+// shows them as the selected item of the next opening: a leading tilde,
+// which its location entry expands to a home directory, a name that is not
+// UTF-8, and one that looks like a URI. Chosen once, they must come back as
+// they are when the user just confirms the next opening, with Enter in the
+// location entry or with Open; at the least, no other place may come back.
+struct Wiederwahl {
+    const char* name;
+    const char* ordner;
+    bool mitEnter;
+    bool vorgewaehltGtk2 = false;  // whether GTK 2 opens with it selected
+};
+
+const Wiederwahl Wiederwahlen[] = {
+    {"TildeRootMitEnter", "/home/nutzer/~root", true}, {"TildeRootMitOpen", "/home/nutzer/~root", false},
+    {"TildeAllein", "/home/nutzer/~", true},           {"TildeNobody", "/home/nutzer/~nobody", true},
+    {"InLatin1", "/home/nutzer/M\xfcll", true},        {"MitDoppelpunkt", "/home/nutzer/sftp:x", true},
+    {"Gewoehnlich", "/home/nutzer/Musik", true, true}, {"GewoehnlichMitOpen", "/home/nutzer/Musik", false, true},
+};
+
+class WiederwahlTest : public DialogTest, public testing::WithParamInterface<Wiederwahl> {};
+
+TEST_P(WiederwahlTest, BestaetigenGibtDenGewaehltenOrdnerZurueck)
+{
+    const Wiederwahl& fall = GetParam();
+    const std::string ordner = fall.ordner;
+    ASSERT_EQ(::mkdir(ordner.c_str(), 0755), 0);
+    // Into the folder, as a double click on it goes, and Open; with the
+    // location entry opened on the way (Ctrl+L), which GTK 2's chooser
+    // keeps open in its later openings.
+    Oeffnen([&](GtkDialog* dialog) {
+        oberflaeche::Taste(GDK_KEY_l, GDK_CONTROL_MASK);
+        ASSERT_TRUE(oberflaeche::WartenBis([&] { return GTK_IS_ENTRY(gtk_window_get_focus(GTK_WINDOW(dialog))); }));
+        gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), ordner.c_str());
+        EXPECT_TRUE(oberflaeche::WartenBis([&] { return oberflaeche::Ordner(dialog) == ordner; }));
+        Klicken(oberflaeche::Knopf(dialog, "Open"));
+    });
+    ASSERT_EQ(form->SelectDirectoryDialog.FileName, ordner);
+    ASSERT_EQ(form->EditSuchpfad.Text(), suche::ShellWort(ordner));
+
+    // GTK 2 cannot select such a folder safely and opens in the folder
+    // that holds it, with nothing selected: confirming takes that one. In
+    // GTK 3, Ctrl+L opens an empty location entry, where Enter takes the
+    // folder shown as well.
+    const bool vorgewaehlt = oberflaeche::JeToolkit(fall.vorgewaehltGtk2, true);
+    const bool auswahl = vorgewaehlt && !(oberflaeche::Toolkit == 3 && fall.mitEnter);
+    const std::string zurueck = auswahl ? ordner : "/home/nutzer";
+    Oeffnen([&](GtkDialog* dialog) {
+        if (vorgewaehlt)
+            EXPECT_TRUE(oberflaeche::WartenBis([&] { return oberflaeche::Ordner(dialog) == "/home/nutzer"; }));
+        else
+            EXPECT_TRUE(Zeigt(dialog, "/home/nutzer", ""));
+        if (!fall.mitEnter) {
+            Klicken(oberflaeche::Knopf(dialog, "Open"));
+            return;
+        }
+        if (oberflaeche::Toolkit == 3)
+            oberflaeche::Taste(GDK_KEY_l, GDK_CONTROL_MASK);
+        ASSERT_TRUE(oberflaeche::WartenBis([&] { return GTK_IS_ENTRY(gtk_window_get_focus(GTK_WINDOW(dialog))); }));
+        oberflaeche::Taste(GDK_KEY_Return);
+    });
+    EXPECT_EQ(form->SelectDirectoryDialog.FileName, zurueck);
+    EXPECT_EQ(form->EditSuchpfad.Text(), suche::ShellWort(zurueck));
+    EXPECT_EQ(form->EditBefehl.Text(), BefehlFuer(suche::ShellWort(zurueck)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordner, WiederwahlTest, testing::ValuesIn(Wiederwahlen), hilfen::NachName);
 
 // The ways to leave the dialog without a choice.
 struct Abbruch {

@@ -28,6 +28,7 @@ struct Lauf {
     const char* pfad = nullptr;    // typed into the path field
     const char* datei = "treffer.txt";
     const char* befehl = nullptr;  // put into the command field last
+    bool einfuegen = false;        // path and file name pasted, not typed
     // A folder, made with the file `treffer` in it, that the search must
     // find, and nothing else; without one, what the command prints.
     const char* gesucht = nullptr;
@@ -71,6 +72,63 @@ const Lauf Laeufe[] = {
      .befehl = "echo $(echo a >> zaehler)`echo b >> zaehler` && echo c >> zaehler",
      .ausgabe = "\n",
      .nachher = {{"daten/alt.bak", ""}, {"daten/wichtig.txt", "wichtig\n"}, {"zaehler", "a\nb\nc\n"}}},
+    // Copied from a terminal or a file manager and pasted: a line break at
+    // the end is dropped, one inside never ends the command.
+    {.name = "EingefuegterPfadMitZeilenumbruchAmEnde",
+     .pfad = "/tmp/baum/kopiert\n",
+     .einfuegen = true,
+     .gesucht = "/tmp/baum/kopiert"},
+    {.name = "EingefuegtMitCrLfAmEnde",
+     .pfad = "/tmp/baum/Meine Musik\r\n",
+     .datei = "treffer.txt\r\n",
+     .einfuegen = true,
+     .gesucht = "/tmp/baum/Meine Musik"},
+    {.name = "EingefuegterPfadMitBefehlInDerZweitenZeile",
+     .pfad = "/tmp/baum/p\necho>PWNED4",
+     .einfuegen = true,
+     .gesucht = "/tmp/baum/p\necho>PWNED4"},
+    {.name = "EingefuegteDateiMitBefehlInDerZweitenZeile",
+     .pfad = "/tmp/baum/z",
+     .datei = "a\necho>PWNED5",
+     .einfuegen = true,
+     .gesucht = "/tmp/baum/z",
+     .treffer = "a\necho>PWNED5"},
+    {.name = "EingefuegteDateiMitEigenenAnfuehrungszeichenUeberZweiZeilen",
+     .pfad = "/tmp/baum/z",
+     .datei = "'x'\n$(echo>PWNED6)'*",
+     .einfuegen = true,
+     .gesucht = "/tmp/baum/z",
+     .treffer = "'x'\n$(echo>PWNED6)'*"},
+    // Wildcards beside the user's own quotes reach find unexpanded: the
+    // working directory holds "daten", which a bare da* would become.
+    {.name = "JokerNachEinfachenAnfuehrungszeichen",
+     .pfad = "/tmp/baum/j",
+     .datei = "'d'a*",
+     .gesucht = "/tmp/baum/j",
+     .treffer = "daten.txt"},
+    {.name = "JokerNachDoppeltenAnfuehrungszeichen",
+     .pfad = "/tmp/baum/j",
+     .datei = "\"my file\"*",
+     .gesucht = "/tmp/baum/j",
+     .treffer = "my file.txt"},
+    {.name = "JokerInEinfachenAnfuehrungszeichen", .pfad = "/tmp/baum/j", .datei = "'*.txt'", .gesucht = "/tmp/baum/j"},
+    {.name = "JokerNachBackslash",
+     .pfad = "/tmp/baum/j",
+     .datei = "a\\ b*",
+     .gesucht = "/tmp/baum/j",
+     .treffer = "a b.txt"},
+    // C1 controls, which a terminal may take as the start of an escape
+    // sequence, reach it only as $'...'.
+    {.name = "OrdnerMitC1Steuerzeichen",
+     .ordner = "/tmp/baum/\xc2\x9d"
+               "0;TITEL\xc2\x9c",
+     .gesucht = "/tmp/baum/\xc2\x9d"
+                "0;TITEL\xc2\x9c"},
+    {.name = "HomeMitC1Steuerzeichen",
+     .home = "/tmp/heim/a\xc2\x9b"
+             "2J",
+     .gesucht = "/tmp/heim/a\xc2\x9b"
+                "2J/Dokumente/"},
     {.name = "ZeilenumbruchWirdGezeigt",
      .befehl = "find ./daten -name 'x'\necho lauf >> zaehler",
      .nachher = {{"daten/alt.bak", ""}, {"daten/wichtig.txt", "wichtig\n"}, {"zaehler", "lauf\n"}}},
@@ -112,7 +170,22 @@ void Durchlaufen(const Lauf& lauf)
     Application.CreateForm(form);
     oberflaeche::Zeigen(form->Window());
     Klicken(form->CheckBoxMitRechten.Widget());  // hits as bare paths
-    form->EditSuchDatei.SetText(lauf.datei);
+    // Pasted from the clipboard with Ctrl+V, as a user does. GTK 3 hands
+    // the clipboard's CR LF over as LF.
+    const auto einfuegen = [](TEdit& feld, std::string text) {
+        oberflaeche::Leeren(feld.Widget());
+        gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), text.c_str(), -1);
+        oberflaeche::Taste(GDK_KEY_v, GDK_CONTROL_MASK);
+        if (oberflaeche::Toolkit == 3)
+            for (std::size_t i = 0; (i = text.find("\r\n", i)) != std::string::npos;)
+                text.erase(i, 1);
+        EXPECT_TRUE(oberflaeche::WartenBis([&] { return feld.Text() == text; }))
+            << "the field holds what was pasted: " << testing::PrintToString(feld.Text());
+    };
+    if (lauf.einfuegen)
+        einfuegen(form->EditSuchDatei, lauf.datei);
+    else
+        form->EditSuchDatei.SetText(lauf.datei);
     if (lauf.ordner) {
         // Into the folder, as a double click on it goes, and Open. The
         // names are compared as bytes: a name may not be UTF-8.
@@ -124,13 +197,22 @@ void Durchlaufen(const Lauf& lauf)
         Klicken(form->ButtonDialogPfadsuche.Widget());
         EXPECT_EQ(form->SelectDirectoryDialog.FileName, lauf.ordner);
     }
-    if (lauf.pfad) {
+    if (lauf.pfad && lauf.einfuegen) {
+        einfuegen(form->EditSuchpfad, lauf.pfad);
+    } else if (lauf.pfad) {
         oberflaeche::Leeren(form->EditSuchpfad.Widget());
         oberflaeche::Tippen(form->EditSuchpfad.Widget(), lauf.pfad);
     }
     if (lauf.befehl)
         form->EditBefehl.SetText(lauf.befehl);
     const std::string befehl = form->EditBefehl.Text();
+    // The terminal shows the command: no control character but a line feed
+    // the user put there reaches it raw.
+    for (std::size_t i = 0; i < befehl.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(befehl[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < befehl.size() && static_cast<unsigned char>(befehl[i + 1]) < 0xA0;
+        EXPECT_FALSE((byte < 0x20 && byte != '\n') || byte == 0x7F || c1) << "raw control character at " << i;
+    }
 
     Klicken(form->BitBtnStart.Widget());
     ASSERT_TRUE(terminal.WartenAufAusgabe());

@@ -34,7 +34,19 @@ const Zusammensetzung Zusammensetzungen[] = {
     {"quote only at the start", Mit(R"("*.txt)"), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )"},
     {"quote only at the end", Mit(R"(*.txt")"), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )"},
     {"wildcard and blank", Mit("* bericht"), R"(find /home/nutzer/Dokumente/ -iname "* bericht" -ls )"},
-    {"single quotes and wildcard", Mit("'*.txt'"), R"(find /home/nutzer/Dokumente/ -iname "'*.txt'" -ls )"},
+    // The user's own quotes or backslashes make the name one shell word:
+    // it stays one, and each wildcard outside them is quoted.
+    {"single quotes and wildcard", Mit("'*.txt'"), "find /home/nutzer/Dokumente/ -iname '*.txt' -ls "},
+    {"quoted words, wildcard after them", Mit(R"("my file"*)"),
+     R"(find /home/nutzer/Dokumente/ -iname "my file""*" -ls )"},
+    {"single-quoted words, wildcard after them", Mit("'a b'*.txt"),
+     R"(find /home/nutzer/Dokumente/ -iname 'a b'"*.txt" -ls )"},
+    {"escaped blank, wildcard after it", Mit(R"(a\ b*)"), R"(find /home/nutzer/Dokumente/ -iname a\ "b*" -ls )"},
+    {"escaped wildcard", Mit(R"(\*.txt)"), R"(find /home/nutzer/Dokumente/ -iname \*.txt -ls )"},
+    {"ANSI-C quotes and wildcard", Mit(R"($'a\'b'?)"), R"(find /home/nutzer/Dokumente/ -iname $'a\'b'"?" -ls )"},
+    // Not one word by its own quotes: the quotes at the ends, as before.
+    {"own quotes, two words", Mit("'a b' *.txt"), R"(find /home/nutzer/Dokumente/ -iname "'a b' *.txt" -ls )"},
+    {"own quote left open", Mit("a'b*"), R"(find /home/nutzer/Dokumente/ -iname "a'b*" -ls )"},
     {"multi-byte text with wildcard", Mit("Präsentation?.odp"),
      R"(find /home/nutzer/Dokumente/ -iname "Präsentation?.odp" -ls )"},
     // A blank or tab would split the name into several words for the shell.
@@ -53,6 +65,23 @@ const Zusammensetzung Zusammensetzungen[] = {
     {"path with an escaped blank", Mit("...", R"(/mnt/a\ b)"), R"(find /mnt/a\ b -iname ... -ls )"},
     {"path with a wildcard only", Mit("...", "/home/*/Dokumente"), "find /home/*/Dokumente -iname ... -ls "},
     {"empty path", Mit("...", ""), "find  -iname ... -ls "},
+    // A pasted text brings line breaks: those at its end are dropped, one
+    // inside makes the text a word that bash reads back as it is, on the
+    // command's line.
+    {"path with a line feed at the end", Mit("...", "/tmp/p\n"), "find /tmp/p -iname ... -ls "},
+    {"path with CR LF at the end", Mit("...", "/tmp/a b\r\n"), R"(find "/tmp/a b" -iname ... -ls )"},
+    {"name with CR at the end", Mit("*.txt\r"), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )"},
+    {"path with a command on a line of its own", Mit("...", "/tmp/p\nid>/tmp/x"),
+     "find '/tmp/p\nid>/tmp/x' -iname ... -ls "},
+    {"name with its own quotes over two lines", Mit("'a'\n'*'"),
+     "find /home/nutzer/Dokumente/ -iname \\''a'\\''\n'\\''*'\\' -ls "},
+    {"name with a CR inside", Mit("a\rb"), "find /home/nutzer/Dokumente/ -iname 'a'$'\\x0d''b' -ls "},
+    {"only line breaks", Mit("...", "\r\n\n"), "find  -iname ... -ls "},
+    // Where the path leaves a quote open or starts a comment, the line feed
+    // goes as $'\x0a': no quote of the path can let it end the line.
+    {"line feed after a path with an open quote", Mit("a\nid>x", "/tmp/x'"),
+     "find /tmp/x' -iname 'a'$'\\x0a''id>x' -ls "},
+    {"line feed after a comment in the path", Mit("a\nid>x", "#"), "find # -iname 'a'$'\\x0a''id>x' -ls "},
     {"sudo", {"sudo ", Dokumente, "-iname ", "...", "-ls "}, "sudo find /home/nutzer/Dokumente/ -iname ... -ls "},
     {"listing off", {"", Dokumente, "-iname ", "...", ""}, "find /home/nutzer/Dokumente/ -iname ... "},
     {"listing on again", {"", Dokumente, "-iname ", "...", "-ls"}, "find /home/nutzer/Dokumente/ -iname ... -ls"},
