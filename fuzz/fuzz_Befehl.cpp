@@ -252,9 +252,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const bool dateiUmbruch = Hat(dateiText, "\n\r");
 
     // A text with a line break inside: a word that bash reads back as it
-    // is, its line feeds inside single quotes, nothing else raw.
+    // is, on one line, no line break raw.
     const auto literal = [](const std::string& wort, const std::string& text) {
-        return WieBashLiest(wort) == text && !Hat(wort, "\r");
+        return WieBashLiest(wort) == text && !Hat(wort, "\n\r");
     };
     if (pfadUmbruch ? !literal(pfadWort, pfadText) : pfadWort != Modell(pfadText, false))
         Abweichung("path word differs from the model");
@@ -273,17 +273,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                 Abweichung("wildcard left unquoted");
     }
 
-    // The whole line: the parts as above. After a path that may leave a
-    // quote open, a file name's line feeds go as $'\x0a', none raw.
+    // The whole line: the parts as above, whatever the path leaves open.
     const std::string vorn = admin + "find " + pfadWort + " " + schreibung;
     const std::string hinten = " " + rechte;
     if (ist.size() < vorn.size() + hinten.size() || ist.compare(0, vorn.size(), vorn) != 0 ||
         ist.compare(ist.size() - hinten.size(), hinten.size(), hinten) != 0)
         Abweichung("command differs from its parts");
     const std::string dateiImBefehl = ist.substr(vorn.size(), ist.size() - vorn.size() - hinten.size());
-    if (dateiImBefehl != dateiWort && !(dateiUmbruch && literal(dateiImBefehl, dateiText) && !Hat(dateiImBefehl, "\n")))
+    if (dateiImBefehl != dateiWort)
         Abweichung("file name in the command differs from its word");
-    if (ist.find('\n') != std::string::npos && !pfadUmbruch && !dateiUmbruch && !Hat(admin + schreibung + rechte, "\n"))
+    if (ist.find('\n') != std::string::npos && !Hat(admin + schreibung + rechte, "\n"))
         Abweichung("a line feed the user did not write");
 
     // A path as the program writes it into the path field: bash reads it

@@ -225,9 +225,8 @@ std::size_t ZeigbarLaenge(std::string_view text)
 }
 
 // `text` as a word that bash reads back as exactly these bytes (see
-// ShellWort). With `zeilenvorschub`, a line feed stays as it is inside the
-// single quotes rather than going into $'...'.
-std::string Woertlich(std::string_view text, bool zeilenvorschub)
+// ShellWort).
+std::string Woertlich(std::string_view text)
 {
     bool woertlich = !text.empty();
     for (std::size_t i = 0; woertlich && i < text.size();) {
@@ -266,7 +265,7 @@ std::string Woertlich(std::string_view text, bool zeilenvorschub)
         if (byte == '\'') {
             oeffnen(Teil::Ohne);
             wort += "\\'";
-        } else if ((byte >= 0x20 && byte < 0x7F) || (byte == '\n' && zeilenvorschub)) {
+        } else if (byte >= 0x20 && byte < 0x7F) {
             oeffnen(Teil::Einfach);
             wort += text[i];
         } else if ((laenge = ZeigbarLaenge(text.substr(i))) != 0) {
@@ -301,15 +300,13 @@ std::string_view OhneZeilenende(std::string_view text)
 // line. A line break in it would end the command line, and bash would run
 // what follows as a command of its own: such a text is no shell text, and
 // goes in as a word that bash reads back as exactly that text, its
-// wildcards too (find matches them itself). Its line feeds stay as they
-// are, inside single quotes, only where `zeilenvorschub` says that nothing
-// before it on the line is left open that could turn those quotes inside
-// out; else they go as $'\x0a', and the command stays on its line.
-void TeilAnhaengen(std::string& zeile, std::string_view text, bool istDatei, bool zeilenvorschub)
+// wildcards too (find matches them itself), its line breaks as $'\x0a'
+// and $'\x0d': the command stays on its line, the script on its lines.
+void TeilAnhaengen(std::string& zeile, std::string_view text, bool istDatei)
 {
     text = OhneZeilenende(text);
     if (EnthaeltEinesVon(text, "\n\r"))
-        zeile.append(Woertlich(text, zeilenvorschub));
+        zeile.append(Woertlich(text));
     else if (istDatei && EnthaeltEinesVon(text, "?*"))
         MitJokernAnhaengen(zeile, text);
     else
@@ -320,7 +317,7 @@ void TeilAnhaengen(std::string& zeile, std::string_view text, bool istDatei, boo
 
 std::string ShellWort(std::string_view pfad)
 {
-    return Woertlich(pfad, false);
+    return Woertlich(pfad);
 }
 
 std::string HomeDirAus(const std::function<const char*(const char*)>& getenv)
@@ -350,14 +347,9 @@ std::string Zusammensetzen(const Befehlsteile& teile)
     zeile.reserve(teile.admin.size() + teile.pfad.size() + teile.schreibung.size() + teile.datei.size() +
                   teile.rechte.size() + 11);
     zeile.append(teile.admin).append("find ");
-    const std::size_t pfad = zeile.size();
-    TeilAnhaengen(zeile, teile.pfad, false, true);
-    // The path is the user's shell text: an open quote or a comment there
-    // would take the file name's quotes the other way round.
-    const bool zeilenvorschub = !EnthaeltEinesVon(OhneZeilenende(teile.datei), "\n\r") ||
-                                Lesen(std::string_view(zeile).substr(pfad), false).lesbar;
+    TeilAnhaengen(zeile, teile.pfad, false);
     zeile.append(" ").append(teile.schreibung);
-    TeilAnhaengen(zeile, teile.datei, true, zeilenvorschub);
+    TeilAnhaengen(zeile, teile.datei, true);
     zeile.append(" ").append(teile.rechte);
     return zeile;
 }

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -161,8 +162,16 @@ TEST_P(EinfuegenTest, ExtremerTextLandetUnveraendertImSkript)
         Klicken(form->BitBtnStart.Widget());
         ASSERT_EQ(form->StatusBar.Text(), meldung::Suche);
         const std::string befehl = form->EditBefehl.Text();
-        EXPECT_NE(befehl.find(text), std::string::npos);
-        EXPECT_TRUE(hilfen::GleicherText(Lesen(Skript), SkriptFuer(befehl))) << "the script holds the command exactly";
+        const std::string skript = Lesen(Skript);
+        if (GetParam().feld != &TFormspurlix::EditBefehl && text.find('\n') != std::string::npos) {
+            // A path or file name with a line break goes in as a word that
+            // keeps the command on its line, the script on its eight.
+            EXPECT_EQ(befehl.find('\n'), std::string::npos) << befehl;
+            EXPECT_EQ(std::count(skript.begin(), skript.end(), '\n'), 8) << skript;
+        } else {
+            EXPECT_NE(befehl.find(text), std::string::npos);
+        }
+        EXPECT_TRUE(hilfen::GleicherText(skript, SkriptFuer(befehl))) << "the script holds the command exactly";
         Klicken(form->ButtonAbbruch.Widget());
     }
 }

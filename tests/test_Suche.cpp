@@ -67,18 +67,16 @@ const Zusammensetzung Zusammensetzungen[] = {
     {"empty path", Mit("...", ""), "find  -iname ... -ls "},
     // A pasted text brings line breaks: those at its end are dropped, one
     // inside makes the text a word that bash reads back as it is, on the
-    // command's line.
+    // command's line: whatever the path leaves open, no line feed is raw.
     {"path with a line feed at the end", Mit("...", "/tmp/p\n"), "find /tmp/p -iname ... -ls "},
     {"path with CR LF at the end", Mit("...", "/tmp/a b\r\n"), R"(find "/tmp/a b" -iname ... -ls )"},
     {"name with CR at the end", Mit("*.txt\r"), R"(find /home/nutzer/Dokumente/ -iname "*.txt" -ls )"},
     {"path with a command on a line of its own", Mit("...", "/tmp/p\nid>/tmp/x"),
-     "find '/tmp/p\nid>/tmp/x' -iname ... -ls "},
+     "find '/tmp/p'$'\\x0a''id>/tmp/x' -iname ... -ls "},
     {"name with its own quotes over two lines", Mit("'a'\n'*'"),
-     "find /home/nutzer/Dokumente/ -iname \\''a'\\''\n'\\''*'\\' -ls "},
+     "find /home/nutzer/Dokumente/ -iname \\''a'\\'$'\\x0a'\\''*'\\' -ls "},
     {"name with a CR inside", Mit("a\rb"), "find /home/nutzer/Dokumente/ -iname 'a'$'\\x0d''b' -ls "},
     {"only line breaks", Mit("...", "\r\n\n"), "find  -iname ... -ls "},
-    // Where the path leaves a quote open or starts a comment, the line feed
-    // goes as $'\x0a': no quote of the path can let it end the line.
     {"line feed after a path with an open quote", Mit("a\nid>x", "/tmp/x'"),
      "find /tmp/x' -iname 'a'$'\\x0a''id>x' -ls "},
     {"line feed after a comment in the path", Mit("a\nid>x", "#"), "find # -iname 'a'$'\\x0a''id>x' -ls "},
