@@ -2,6 +2,7 @@
 // Entry of the window tests: they need the X display that `make test`
 // starts, and run in a private /tmp.
 #include "Hilfen.h"
+#include "Sprache.h"
 #include "Start.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,9 @@ int main(int argc, char** argv)
         std::fputs("The window tests need an X display: run them with `make test`, which starts Xvfb.\n", stderr);
         return 1;
     }
+    // The catalogues of this build, in the locale the tests were started
+    // in (tools/test: C.UTF-8, the program's own texts).
+    sprache::Einrichten(SPURLIX_KATALOGE);
     // The program's own start: toolkit, title, style and icon.
     if (!ProgrammStarten())
         return 1;
