@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # spurlix: `make run` sets up, builds and starts the program;
 # `make test` sets up, builds and runs every test, for both toolkits;
-# `make screenshot` renders the window to doc/; `make install` and
+# `make screenshot` renders the window to doc/, in German and English;
+# `make pot` makes the translators' template po/spurlix.pot; `make install` and
 # `make uninstall` honour PREFIX and DESTDIR; `make bench` measures both
 # toolkits; `make deb` builds the Debian package into build-deb/; `make
 # format` lays out the C++ sources.
@@ -13,10 +14,12 @@ GTK        ?= 2
 ifeq ($(GTK),3)
 BUILD      ?= build-gtk3
 SCREENSHOT ?= doc/spurlix-gtk3.png
+SCREENSHOT_EN ?=
 DEB_BUILD  ?= build-deb-gtk3
 else ifeq ($(GTK),2)
 BUILD      ?= build
 SCREENSHOT ?= doc/spurlix.png
+SCREENSHOT_EN ?= doc/spurlix-en.png
 DEB_BUILD  ?= build-deb
 else
 $(error GTK must be 2 or 3, not $(GTK))
@@ -30,7 +33,7 @@ FUZZ_SECONDS ?= 10
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all setup build run test test-gtk2 test-gtk3 test-build-gtk2 test-build-gtk3 fuzz format screenshot install \
+.PHONY: all setup build run test test-gtk2 test-gtk3 test-build-gtk2 test-build-gtk3 fuzz format screenshot pot install \
         uninstall bench deb clean
 
 all: build
@@ -47,9 +50,16 @@ build: setup
 run: build
 	tools/run $(BUILD)/spurlix
 
-# The picture of the window that the README shows, one for each toolkit.
+# The pictures of the window that the README shows, one for each toolkit,
+# and the GTK 2 window in English.
 screenshot: build
-	tools/screenshot $(BUILD)/spurlix $(SCREENSHOT)
+	tools/screenshot $(BUILD)/spurlix $(SCREENSHOT) de_DE.UTF-8
+	$(if $(SCREENSHOT_EN),tools/screenshot $(BUILD)/spurlix $(SCREENSHOT_EN) en_US.UTF-8)
+
+# The translators' template from the sources; `make test` fails while it is
+# out of date (the test Kataloge).
+pot: setup
+	tools/pot
 
 # The tests build apart, with AddressSanitizer and UndefinedBehaviorSanitizer,
 # once for each toolkit (the GTK 2 build in $(TEST_BUILD), the GTK 3 build
