@@ -122,14 +122,15 @@ void TFormspurlix::FormCreate(TObject*)
     OptAdmin = "";
 
     EditSuchDatei.SetText("...");
+    // Under a language other than German the button names the desktop's
+    // documents folder, which it sets.
+    if (sprache::Sprachart() == sprache::Art::Andere)
+        ButtonHomeDokumente.SetCaption(sprache::DokumenteName());
     // Differs from the layout's text, so EditSuchpfadChange composes the
     // command and reports; the start message below replaces its message.
     // The field holds shell text: the path goes in as a word that the
-    // shell reads back as exactly this path.
-    // Under a language other than German the documents folder is the one
-    // the desktop names, and the button says so.
-    if (sprache::Sprachart() == sprache::Art::Andere)
-        ButtonHomeDokumente.SetCaption(sprache::DokumenteName());
+    // shell reads back as exactly this path. Under a language other than
+    // German it is the documents folder that the desktop names.
     EditSuchpfad.SetText(suche::ShellWort(sprache::Dokumente()));
     // The same line without "sudo", which the check box starts without.
     EditBefehl.SetText(
