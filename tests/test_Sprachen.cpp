@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -17,17 +18,19 @@ using oberflaeche::Klicken;
 struct Sprachfall {
     const char* name;
     const char* locale;
-    bool englisch;           // the texts in English, else in German
-    bool ordnerDesDesktops;  // the documents folder from xdg-user-dirs
+    bool englisch;                           // the texts in English, else in German
+    bool ordnerDesDesktops;                  // the documents folder from xdg-user-dirs
+    std::vector<std::string> dialogknoepfe;  // the toolkit's own words
 };
 
 const Sprachfall Sprachfaelle[] = {
-    {"Deutsch", "de_DE.UTF-8", false, false},
-    {"C", "C.UTF-8", false, false},
-    {"AmerikanischesEnglisch", "en_US.UTF-8", true, true},
-    {"BritischesEnglisch", "en_GB.UTF-8", true, true},
-    // No catalogue: German texts, but the folder of the desktop.
-    {"FranzoesischOhneKatalog", "fr_FR.UTF-8", false, true},
+    {"Deutsch", "de_DE.UTF-8", false, false, {"Abbrechen", "Öffnen"}},
+    {"C", "C.UTF-8", false, false, {"Cancel", "Open"}},
+    {"AmerikanischesEnglisch", "en_US.UTF-8", true, true, {"Cancel", "Open"}},
+    {"BritischesEnglisch", "en_GB.UTF-8", true, true, {"Cancel", "Open"}},
+    // No catalogue: German texts, but the folder of the desktop, and the
+    // toolkit speaks French.
+    {"FranzoesischOhneKatalog", "fr_FR.UTF-8", false, true, {"Annuler", "Ouvrir"}},
 };
 
 class SprachTest : public FensterTest, public testing::WithParamInterface<Sprachfall> {
@@ -127,6 +130,21 @@ TEST_P(SprachTest, TexteUndOrdnerInDerSpracheDesBenutzers)
     EXPECT_EQ(form->EditSuchpfad.Text(), feld);
     std::string deutsch = meldung::Dokumente;
     deutsch.replace(deutsch.find("/home/user/Dokumente"), 20, knopf);
+    EXPECT_EQ(form->StatusBar.Text(), Text(deutsch, sprache::Einsetzen(meldung::englisch::Dokumente, knopf)));
+
+    // The folder dialog: its title is ours (English so far, like the error
+    // box's words), its buttons are the toolkit's, in the same locale.
+    std::string titel;
+    std::vector<std::string> knoepfe;
+    oberflaeche::Dateiwahl([&](GtkDialog* dialog) {
+        titel = gtk_window_get_title(GTK_WINDOW(dialog));
+        for (GtkButton* knopf : oberflaeche::Knoepfe(dialog))
+            knoepfe.push_back(oberflaeche::KnopfText(knopf));
+        gtk_dialog_response(dialog, GTK_RESPONSE_CANCEL);
+    });
+    Klicken(form->ButtonDialogPfadsuche.Widget());
+    EXPECT_EQ(titel, "Select Directory");
+    EXPECT_THAT(knoepfe, testing::UnorderedElementsAreArray(fall.dialogknoepfe));
     EXPECT_EQ(form->StatusBar.Text(), Text(deutsch, sprache::Einsetzen(meldung::englisch::Dokumente, knopf)));
 
     // The boxes: the program's own, and the default error box, which
