@@ -2,7 +2,8 @@
 # spurlix: `make run` sets up, builds and starts the program;
 # `make test` sets up, builds and runs every test, for both toolkits;
 # `make check` is the quick loop: logic and main-window tests of one toolkit;
-# `make screenshot` renders the window to doc/; `make install` and
+# `make screenshot` renders the window to doc/, in German and English;
+# `make pot` makes the translators' template po/spurlix.pot; `make install` and
 # `make uninstall` honour PREFIX and DESTDIR; `make bench` measures both
 # toolkits; `make deb` builds the Debian package into build-deb/; `make
 # dist` the release tarball into build-dist/; `make format` lays out the
@@ -15,10 +16,12 @@ GTK        ?= 2
 ifeq ($(GTK),3)
 BUILD      ?= build-gtk3
 SCREENSHOT ?= doc/spurlix-gtk3.png
+SCREENSHOT_EN ?=
 DEB_BUILD  ?= build-deb-gtk3
 else ifeq ($(GTK),2)
 BUILD      ?= build
 SCREENSHOT ?= doc/spurlix.png
+SCREENSHOT_EN ?= doc/spurlix-en.png
 DEB_BUILD  ?= build-deb
 else
 $(error GTK must be 2 or 3, not $(GTK))
@@ -33,8 +36,8 @@ FUZZ_SECONDS ?= 10
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all setup build run check test test-gtk2 test-gtk3 test-build-gtk2 test-build-gtk3 fuzz format screenshot install \
-        uninstall bench deb dist clean
+.PHONY: all setup build run check test test-gtk2 test-gtk3 test-build-gtk2 test-build-gtk3 fuzz format screenshot pot \
+        install uninstall bench deb dist clean
 
 all: build
 
@@ -63,9 +66,16 @@ build: setup
 run: build
 	tools/run $(BUILD)/spurlix
 
-# The picture of the window that the README shows, one for each toolkit.
+# The pictures of the window that the README shows, one for each toolkit,
+# and the GTK 2 window in English.
 screenshot: build
-	tools/screenshot $(BUILD)/spurlix $(SCREENSHOT)
+	tools/screenshot $(BUILD)/spurlix $(SCREENSHOT) de_DE.UTF-8
+	$(if $(SCREENSHOT_EN),tools/screenshot $(BUILD)/spurlix $(SCREENSHOT_EN) en_US.UTF-8)
+
+# The translators' template from the sources; `make test` fails while it is
+# out of date (the test Kataloge).
+pot: setup
+	tools/pot
 
 # The quick loop after a change: the sanitizer build of the toolkit that
 # GTK= names (GTK 2 by default), its logic tests and the main window's

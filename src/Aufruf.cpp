@@ -4,22 +4,27 @@
 
 #include <cerrno>
 #include <cstring>
+#include <libintl.h>
+#include <locale.h>
 #include <string_view>
 
 namespace aufruf {
 
 namespace {
 
+// The catalogue's texts; marked for xgettext, looked up where they are used.
+#define N_(text) text
+
 constexpr const char* Hilfe =
-    "Aufruf: spurlix [--help | --version]\n"
-    "\n"
-    "Stellt in einem Fenster eine Befehlszeile für find zusammen und führt\n"
-    "die Suche über das Skript /tmp/spurlix.sh in einem xterm aus.\n"
-    "\n"
-    "  --help     diese Hilfe ausgeben und beenden\n"
-    "  --version  die Version ausgeben und beenden\n"
-    "\n"
-    "Andere Argumente werden nicht beachtet. Ausführlich: man spurlix\n";
+    N_("Aufruf: spurlix [--help | --version]\n"
+       "\n"
+       "Stellt in einem Fenster eine Befehlszeile für find zusammen und führt\n"
+       "die Suche über das Skript /tmp/spurlix.sh in einem xterm aus.\n"
+       "\n"
+       "  --help     diese Hilfe ausgeben und beenden\n"
+       "  --version  die Version ausgeben und beenden\n"
+       "\n"
+       "Andere Argumente werden nicht beachtet. Ausführlich: man spurlix\n");
 
 constexpr const char* Version = "spurlix " SPURLIX_VERSION "\n";
 
@@ -31,7 +36,7 @@ std::optional<int> Beantworten(int argc, const char* const* argv, std::FILE* aus
     for (int i = 1; i < argc && !text; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help")
-            text = Hilfe;
+            text = dgettext(GETTEXT_PACKAGE, Hilfe);
         else if (argument == "--version")
             text = Version;
     }
@@ -39,7 +44,13 @@ std::optional<int> Beantworten(int argc, const char* const* argv, std::FILE* aus
         return std::nullopt;
     // A full disk or a closed pipe must not pass for a printed answer.
     if (std::fputs(text, aus) == EOF || std::fflush(aus) != 0) {
-        std::fprintf(stderr, "spurlix: Die Ausgabe lässt sich nicht schreiben: %s\n", std::strerror(errno));
+        // The system's reason in English, as under every locale before.
+        const int fehler = errno;
+        const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+        std::fprintf(stderr, dgettext(GETTEXT_PACKAGE, "spurlix: Die Ausgabe lässt sich nicht schreiben: %s\n"),
+                     c ? strerror_l(fehler, c) : std::strerror(fehler));
+        if (c)
+            freelocale(c);
         return 1;
     }
     return 0;

@@ -3,6 +3,7 @@
 #include "Hauptfenster.h"
 
 #include "Ressourcen.h"
+#include "Sprache.h"
 #include "Suche.h"
 
 #include <string_view>
@@ -21,7 +22,7 @@ void SkriptAnlegen(TFormspurlix& form, const std::vector<std::string>& zeilen)
         skript::Schreiben(form.SkriptDatei, zeilen);
     } catch (const skript::ENichtAngelegt&) {
         MessageBoxInformation("",
-                              "Skript spurlix.sh kann nicht anlegen werden! Bitte Verzeichnisse und Rechte prüfen!");
+                              _("Skript spurlix.sh kann nicht anlegen werden! Bitte Verzeichnisse und Rechte prüfen!"));
         Application.Halt();
     }
 }
@@ -32,7 +33,7 @@ void OptionEinstellen(TFormspurlix& form, TObject* Sender, std::string& option, 
 {
     option = text;
     form.Befehl(Sender);
-    form.StatusBar.SetText(meldung);
+    form.StatusBar.SetText(_(meldung));
 }
 
 // The common work of the path buttons: path first, so that the command
@@ -40,7 +41,7 @@ void OptionEinstellen(TFormspurlix& form, TObject* Sender, std::string& option, 
 // (the home directory, a folder picked in the dialog) may hold anything a
 // file name can; it goes into the field, which holds shell text, as a word
 // that the shell reads back as exactly this path.
-void PfadEinstellen(TFormspurlix& form, TObject* Sender, const std::string& pfad, const char* meldung)
+void PfadEinstellen(TFormspurlix& form, TObject* Sender, const std::string& pfad, const std::string& meldung)
 {
     form.EditSuchpfad.SetText(suche::ShellWort(pfad));
     form.Befehl(Sender);
@@ -121,11 +122,16 @@ void TFormspurlix::FormCreate(TObject*)
     OptAdmin = "";
 
     EditSuchDatei.SetText("...");
+    // Under a language other than German the button names the desktop's
+    // documents folder, which it sets.
+    if (sprache::Sprachart() == sprache::Art::Andere)
+        ButtonHomeDokumente.SetCaption(sprache::DokumenteName());
     // Differs from the layout's text, so EditSuchpfadChange composes the
     // command and reports; the start message below replaces its message.
     // The field holds shell text: the path goes in as a word that the
-    // shell reads back as exactly this path.
-    EditSuchpfad.SetText(suche::ShellWort(suche::HomeDir() + "Dokumente/"));
+    // shell reads back as exactly this path. Under a language other than
+    // German it is the documents folder that the desktop names.
+    EditSuchpfad.SetText(suche::ShellWort(sprache::Dokumente()));
     // The same line without "sudo", which the check box starts without.
     EditBefehl.SetText(
         suche::Zusammensetzen({"", EditSuchpfad.Text(), OptSchreibung, EditSuchDatei.Text(), OptRechte}));
@@ -137,7 +143,7 @@ void TFormspurlix::FormCreate(TObject*)
     // be slipped in between and the first search finds it ready.
     SkriptAnlegen(*this, {std::string(skript::ErsteZeile)});
 
-    StatusBar.SetText("Programm spurlix gestartet. Die Voreinstellungen sind optimal!");
+    StatusBar.SetText(_("Programm spurlix gestartet. Die Voreinstellungen sind optimal!"));
 }
 
 // ------------------------------------------------------ command composition
@@ -152,31 +158,32 @@ void TFormspurlix::Befehl(TObject*)
 void TFormspurlix::CheckBoxSchreibungChange(TObject* Sender)
 {
     OptionEinstellen(*this, Sender, OptSchreibung, CheckBoxSchreibung.Checked() ? "-iname " : "-name ",
-                     "Einstellung für Unterschied Groß- und Kleinschreibung geändert.");
+                     N_("Einstellung für Unterschied Groß- und Kleinschreibung geändert."));
 }
 
 void TFormspurlix::CheckBoxMitRechtenChange(TObject* Sender)
 {
     OptionEinstellen(*this, Sender, OptRechte, CheckBoxMitRechten.Checked() ? "-ls" : "",
-                     "Einstellung für Ausgabe Rechte geändert.");
+                     N_("Einstellung für Ausgabe Rechte geändert."));
 }
 
 void TFormspurlix::CheckBoxAdministratorChange(TObject* Sender)
 {
     OptionEinstellen(*this, Sender, OptAdmin, CheckBoxAdministrator.Checked() ? "sudo " : "",
-                     "Einstellung für Suche mit administrativen Rechten geändert.");
+                     N_("Einstellung für Suche mit administrativen Rechten geändert."));
 }
 
 void TFormspurlix::EditSuchDateiChange(TObject* Sender)
 {
     Befehl(Sender);
-    StatusBar.SetText("Suchdatei geändert.");
+    StatusBar.SetText(_("Suchdatei geändert."));
 }
 
 void TFormspurlix::EditSuchpfadChange(TObject* Sender)
 {
     Befehl(Sender);
-    StatusBar.SetText("Suchpfad geändert. Präziser Suchpfad verkürzt Suchzeit! Achte auf Groß- und Kleinschreibung!");
+    StatusBar.SetText(
+        _("Suchpfad geändert. Präziser Suchpfad verkürzt Suchzeit! Achte auf Groß- und Kleinschreibung!"));
 }
 
 void TFormspurlix::EditBefehlChange(TObject*)
@@ -188,19 +195,22 @@ void TFormspurlix::EditBefehlChange(TObject*)
 
 void TFormspurlix::ButtonHomeDokumenteClick(TObject* Sender)
 {
-    PfadEinstellen(*this, Sender, suche::HomeDir() + "Dokumente/",
-                   "Suchpfad /home/user/Dokumente eingestellt. Präziser Suchpfad verkürzt Suchzeit!");
+    PfadEinstellen(*this, Sender, sprache::Dokumente(),
+                   // TRANSLATORS: %s is the documents folder as its button
+                   // names it, e.g. /home/user/Documents.
+                   sprache::Einsetzen(_("Suchpfad %s eingestellt. Präziser Suchpfad verkürzt Suchzeit!"),
+                                      sprache::DokumenteName()));
 }
 
 void TFormspurlix::ButtonHomeClick(TObject* Sender)
 {
-    PfadEinstellen(*this, Sender, suche::HomeDir(), "Suchpfad /home/user eingestellt. Beachte längere Laufzeit!");
+    PfadEinstellen(*this, Sender, suche::HomeDir(), _("Suchpfad /home/user eingestellt. Beachte längere Laufzeit!"));
 }
 
 void TFormspurlix::ButtonDialogGesamtesSystemClick(TObject* Sender)
 {
     PfadEinstellen(*this, Sender, "/",
-                   "Suchpfad Gesamtes System eingestellt. Beachte längere Laufzeit! Beachte administrative Rechte!");
+                   _("Suchpfad Gesamtes System eingestellt. Beachte längere Laufzeit! Beachte administrative Rechte!"));
 }
 
 void TFormspurlix::ButtonDialogPfadsucheClick(TObject* Sender)
@@ -208,7 +218,7 @@ void TFormspurlix::ButtonDialogPfadsucheClick(TObject* Sender)
     if (!SelectDirectoryDialog.Execute())
         return;
     PfadEinstellen(*this, Sender, SelectDirectoryDialog.FileName,
-                   "Suchpfad mit Dialog eingestellt. Beachte längere Laufzeit! Beachte administrative Rechte!");
+                   _("Suchpfad mit Dialog eingestellt. Beachte längere Laufzeit! Beachte administrative Rechte!"));
 }
 
 // ------------------------------------------------------------ search run
@@ -216,12 +226,12 @@ void TFormspurlix::ButtonDialogPfadsucheClick(TObject* Sender)
 void TFormspurlix::BitBtnStartClick(TObject*)
 {
     if (EditSuchpfad.Text().empty() || EditSuchDatei.Text().empty() || EditBefehl.Text().empty()) {
-        MessageBoxInformation("Information", "Fehler: Eingaben unvollständig!");
+        MessageBoxInformation(_("Information"), _("Fehler: Eingaben unvollständig!"));
         return;
     }
     // One terminal at a time; its shell may still be reading the script.
     if (Process.Running()) {
-        StatusBar.SetText("Suche läuft noch! Neue Suche erst nach Ende / Abbruch möglich.");
+        StatusBar.SetText(_("Suche läuft noch! Neue Suche erst nach Ende / Abbruch möglich."));
         return;
     }
 
@@ -231,13 +241,13 @@ void TFormspurlix::BitBtnStartClick(TObject*)
     Process.SetCommandLine(skript::TerminalBefehl);
     Process.SetActive(true);
     StatusBar.SetText(
-        "Suche gestartet. Gedrückte Maustaste im Terminal-Fenster hält Suche an! Click auf x im "
-        "Terminal-Fenster beendet Suche!   Quappel");
+        _("Suche gestartet. Gedrückte Maustaste im Terminal-Fenster hält Suche an! Click auf x im "
+          "Terminal-Fenster beendet Suche!   Quappel"));
 }
 
 void TFormspurlix::ButtonAbbruchClick(TObject*)
 {
     Process.SetActive(false);
     ButtonAbbruch.SetEnabled(false);
-    StatusBar.SetText("Ende / Abbruch angefordert.");
+    StatusBar.SetText(_("Ende / Abbruch angefordert."));
 }

@@ -5,6 +5,7 @@
 
 #include "Eingabepuffer.h"
 
+#include <glib/gi18n-lib.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -207,6 +208,17 @@ TButton::TButton(TForm& form, const char* name) : TControl(form, name)
     EreignisVerbinden("clicked", G_CALLBACK(Geklickt), OnClick);
 }
 
+std::string TButton::Caption() const
+{
+    const char* caption = gtk_button_get_label(GTK_BUTTON(Widget()));
+    return caption ? caption : "";
+}
+
+void TButton::SetCaption(const std::string& caption)
+{
+    gtk_button_set_label(GTK_BUTTON(Widget()), caption.c_str());
+}
+
 struct TStatusBarSignale {
 #if GTK_CHECK_VERSION(3, 0, 0)
     // Once the bar has laid out its parts, its panel gets its own width
@@ -336,8 +348,8 @@ bool Vorwaehlbar(const std::string& pfad)
 
 bool TSelectDirectoryDialog::Execute()
 {
-    GtkWidget* dialog =
-        gtk_file_chooser_dialog_new(Title.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, nullptr, nullptr);
+    GtkWidget* dialog = gtk_file_chooser_dialog_new(Title.empty() ? _("Select Directory") : Title.c_str(), nullptr,
+                                                    GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, nullptr, nullptr);
 #if GTK_CHECK_VERSION(3, 0, 0)
     // GTK 3 has no stock buttons; the toolkit's own words, as its own
     // dialogs show them, in the user's language.
@@ -585,10 +597,13 @@ void TApplication::ShowException(const std::string& message)
     std::string text = message;
     if (text.empty() || text.back() != '.')
         text += '.';
-    text += "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.";
+    // The box of the component library speaks English; another language
+    // may translate it, German keeps it as it is.
+    text += _("\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
 
     constexpr int Abort = 1;
-    if (Meldungsbox(GTK_MESSAGE_ERROR, GTK_BUTTONS_NONE, title_, text, {{"OK", GTK_RESPONSE_OK}, {"Abort", Abort}},
+    if (Meldungsbox(GTK_MESSAGE_ERROR, GTK_BUTTONS_NONE, title_, text,
+                    {{C_("error box button", "OK"), GTK_RESPONSE_OK}, {C_("error box button", "Abort"), Abort}},
                     GTK_RESPONSE_OK) == Abort)
         Halt();
 }

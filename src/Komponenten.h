@@ -83,6 +83,9 @@ class TButton : public TControl {
 public:
     TButton(TForm& form, const char* name);
 
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
     TNotifyEvent OnClick;
 };
 
@@ -137,7 +140,7 @@ public:
 
     std::string FileName = "/";
     std::string InitialDir = "/";
-    std::string Title = "Select Directory";
+    std::string Title;  // empty: "Select Directory", in the user's language
 };
 
 // The window, built from a GtkBuilder layout. The layout names the handler

@@ -4,6 +4,7 @@
 
 #include "Komponenten.h"
 #include "Ressourcen.h"
+#include "Sprache.h"
 
 #include <csignal>
 #include <cstdio>
@@ -29,7 +30,7 @@ bool ProgrammStarten()
 
     Application.SetTitle("spurlix");
     if (!Application.Initialize()) {
-        std::fputs("spurlix: Keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt oder nicht erreichbar).\n",
+        std::fputs(_("spurlix: Keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt oder nicht erreichbar).\n"),
                    stderr);
         return false;
     }
@@ -47,5 +48,5 @@ bool ProgrammStarten()
 
 void FensterFehler(const char* grund)
 {
-    std::fprintf(stderr, "spurlix: Das Fenster kann nicht aufgebaut werden: %s\n", grund);
+    std::fprintf(stderr, _("spurlix: Das Fenster kann nicht aufgebaut werden: %s\n"), grund);
 }

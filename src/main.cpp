@@ -3,12 +3,15 @@
 // terminal.
 #include "Aufruf.h"
 #include "Hauptfenster.h"
+#include "Sprache.h"
 #include "Start.h"
 
 #include <exception>
 
 int main(int argc, char** argv)
 {
+    // The user's language first: --help speaks it too.
+    sprache::Einrichten(sprache::KatalogordnerDesProgramms());
     if (const auto antwort = aufruf::Beantworten(argc, argv))
         return *antwort;
 

@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <glib/gstdio.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,13 +45,54 @@ private:
     int tiefe_ = 0;
 };
 
+// The process in the locale `locale`, as a start with LC_ALL=`locale`
+// would find it (message catalogues, the toolkit's own texts), until the
+// end of the object; then back to the tests' C.UTF-8.
+class Sprachumgebung {
+public:
+    explicit Sprachumgebung(const char* locale)
+    {
+        ::setenv("LC_ALL", locale, 1);
+        ::unsetenv("LANGUAGE");
+        gefunden_ = std::setlocale(LC_ALL, "") != nullptr;
+    }
+    ~Sprachumgebung()
+    {
+        ::setenv("LC_ALL", "C.UTF-8", 1);
+        std::setlocale(LC_ALL, "");
+    }
+    Sprachumgebung(const Sprachumgebung&) = delete;
+    Sprachumgebung& operator=(const Sprachumgebung&) = delete;
+
+    // False when the system lacks the locale (tools/setup generates it).
+    bool Gefunden() const { return gefunden_; }
+
+private:
+    bool gefunden_ = false;
+};
+
+// The documents folder that the desktop names (xdg-user-dirs), below the
+// tests' home directory: a name with a blank, which the path field quotes.
+inline constexpr const char* Desktopordner = "My Docs";
+
 // Each test gets a fresh main window, a private /tmp and a stand-in
-// terminal first on PATH.
+// terminal first on PATH. Given a locale, the window is built in it, with
+// the desktop's documents folder Desktopordner.
 class FensterTest : public testing::Test {
 protected:
+    explicit FensterTest(const char* locale = nullptr) : locale_(locale) {}
+
     void SetUp() override
     {
         BRAUCHT_PRIVATES_TMP();
+        if (locale_) {
+            const std::string einstellungen = g_get_user_config_dir();
+            g_mkdir_with_parents(einstellungen.c_str(), 0700);
+            hilfen::Schreiben(einstellungen + "/user-dirs.dirs",
+                              std::string("XDG_DOCUMENTS_DIR=\"$HOME/") + Desktopordner + "\"\n");
+            sprache_.emplace(locale_);
+            ASSERT_TRUE(sprache_->Gefunden()) << locale_ << " is missing: tools/setup generates it";
+        }
         terminal.Vorschalten();
         Application.CreateForm(form);
     }
@@ -58,10 +104,15 @@ protected:
             Application.ReleaseMainForm();
         }
         form = nullptr;
+        sprache_.reset();
     }
 
     hilfen::ErsatzTerminal terminal;
     ProtokollFormular* form = nullptr;
+
+private:
+    const char* locale_;
+    std::optional<Sprachumgebung> sprache_;
 };
 
 namespace {

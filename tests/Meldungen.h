@@ -36,4 +36,17 @@ inline const std::string KeinSkript =
 inline const std::string FehlerboxZusatz =
     "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.";
 
+// The same in English (po/en.po), for the tests in other languages.
+namespace englisch {
+
+inline const std::string Start = "spurlix started. The default settings are optimal!";
+inline const std::string Suchpfad =
+    "Search path changed. A precise search path shortens the search! Mind upper and lower case!";
+inline const std::string Home = "Search path /home/user set. Mind the longer run time!";
+// %s: the documents folder as its button names it.
+inline const std::string Dokumente = "Search path %s set. A precise search path shortens the search!";
+inline const std::string Unvollstaendig = "Error: input incomplete!";
+
+}  // namespace englisch
+
 }  // namespace meldung

@@ -30,6 +30,8 @@ erwartet="opt/spurlix/bin/spurlix
 opt/spurlix/share/applications/spurlix.desktop
 opt/spurlix/share/icons/hicolor/32x32/apps/spurlix.png
 opt/spurlix/share/icons/hicolor/scalable/apps/spurlix.svg
+opt/spurlix/share/locale/en/LC_MESSAGES/spurlix.mo
+opt/spurlix/share/man/en/man1/spurlix.1
 opt/spurlix/share/man/man1/spurlix.1
 opt/spurlix/share/metainfo/io.github.spurlix.spurlix.metainfo.xml"
 dateien >"$liste"
@@ -42,7 +44,28 @@ desktop="$p/share/applications/spurlix.desktop"
 meldungen=$(desktop-file-validate "$desktop" 2>&1) || falsch "desktop-file-validate failed"
 [ -z "$meldungen" ] || falsch "desktop-file-validate: $meldungen"
 metainfo="$p/share/metainfo/io.github.spurlix.spurlix.metainfo.xml"
-appstreamcli validate --no-net "$metainfo" >&2 || falsch "appstreamcli validate failed"
+appstreamcli validate --pedantic --no-net "$metainfo" >&2 || falsch "appstreamcli validate failed"
+
+# Both carry the English of the catalogue, besides the German.
+for schluessel in Name GenericName Comment Keywords; do
+    grep -q "^$schluessel=" "$desktop" || falsch "the desktop entry lacks $schluessel"
+    grep -q "^$schluessel\[en\]=" "$desktop" || falsch "the desktop entry lacks $schluessel[en]"
+done
+grep -qx 'GenericName\[en\]=File Search' "$desktop" || falsch "the desktop entry's GenericName[en] is not English"
+grep -q '<summary>Dateien mit find suchen</summary>' "$metainfo" || falsch "the AppStream summary is not German"
+grep -q '<summary xml:lang="en">Search for files with find</summary>' "$metainfo" ||
+    falsch "the AppStream data has no English summary"
+[ "$(grep -c '<p xml:lang="en">' "$metainfo")" -eq 3 ] || falsch "the AppStream description is not all in English"
+
+# The installed program finds its catalogue in its own prefix; in German
+# and C it speaks German.
+for fall in "en_US.UTF-8:Usage: spurlix" "en_GB.UTF-8:Usage: spurlix" "de_DE.UTF-8:Aufruf: spurlix" "C.UTF-8:Aufruf: spurlix"; do
+    hilfe=$(LC_ALL=${fall%%:*} LANGUAGE= "$p/bin/spurlix" --help | head -n 1)
+    case "$hilfe" in
+        "${fall#*:}"*) ;;
+        *) falsch "LC_ALL=${fall%%:*} spurlix --help begins with: $hilfe" ;;
+    esac
+done
 
 # What the entries name must be installed.
 programm=$(sed -n 's/^Exec=//p' "$desktop")
@@ -69,18 +92,22 @@ for groesse in 32 256; do
 done
 rm -f "$ziel"/*.png
 
-# The manual page formats without a warning.
+# The manual pages, German and English, format without a warning.
 handbuch="$p/share/man/man1/spurlix.1"
-warnungen=$(preconv "$handbuch" | groff -man -Tutf8 -ww -z 2>&1) || falsch "groff failed"
-[ -z "$warnungen" ] || falsch "groff: $warnungen"
-grep -q '@' "$handbuch" && falsch "the manual page holds an unreplaced @VARIABLE@"
+for seite in "$handbuch" "$p/share/man/en/man1/spurlix.1"; do
+    warnungen=$(preconv "$seite" | groff -man -Tutf8 -ww -z 2>&1) || falsch "groff failed on $seite"
+    [ -z "$warnungen" ] || falsch "groff: $seite: $warnungen"
+    if grep -q '@' "$seite"; then falsch "$seite holds an unreplaced @VARIABLE@"; fi
+done
 
 # The program, its manual page (with a date) and its AppStream data name
 # the same version.
 version=$("$p/bin/spurlix" --version) || falsch "spurlix --version failed"
 version=${version#spurlix }
-grep -q "^\.TH SPURLIX 1 \"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\" \"spurlix $version\" " "$handbuch" ||
-    falsch "the manual page has no date or not the version $version"
+for seite in "$handbuch" "$p/share/man/en/man1/spurlix.1"; do
+    grep -q "^\.TH SPURLIX 1 \"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\" \"spurlix $version\" " "$seite" ||
+        falsch "$seite has no date or not the version $version"
+done
 grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" ||
     falsch "the AppStream data has no release $version"
 

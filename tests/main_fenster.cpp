@@ -2,6 +2,7 @@
 // Entry of the window tests: each test program runs on a virtual X server
 // of its own, in a private /tmp.
 #include "Hilfen.h"
+#include "Sprache.h"
 #include "Start.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,9 @@ int main(int argc, char** argv)
     // GTK 3's chooser keeps them with GSettings, which would reach the
     // user's settings through the session bus: they stay in memory.
     ::setenv("GSETTINGS_BACKEND", "memory", 1);
+    // The catalogues of this build, in the locale the tests were started
+    // in (tools/test: C.UTF-8, the program's own texts).
+    sprache::Einrichten(SPURLIX_KATALOGE);
     // The program's own start: toolkit, title, style and icon.
     if (!ProgrammStarten())
         return 1;

@@ -62,6 +62,8 @@ usr/share/doc/spurlix/copyright
 usr/share/icons/hicolor/32x32/apps/spurlix.png
 usr/share/icons/hicolor/scalable/apps/spurlix.svg
 usr/share/lintian/overrides/spurlix
+usr/share/locale/en/LC_MESSAGES/spurlix.mo
+usr/share/man/en/man1/spurlix.1.gz
 usr/share/man/man1/spurlix.1.gz
 usr/share/metainfo/io.github.spurlix.spurlix.metainfo.xml"
 inhalt "$deb" >"$liste"

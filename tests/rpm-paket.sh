@@ -45,8 +45,8 @@ cat "$ziel/rpmlint.log"
 grep -q ' 0 errors, ' "$ziel/rpmlint.log" || falsch "rpmlint reports errors"
 
 # The files: what `make install` puts under /usr, the licence and the
-# README; catalogues where there are any. The build-id links are rpm's.
-rpm -qlp "$paket" | grep -v -e '^/usr/lib/\.build-id' -e '^/usr/share/locale/' >"$ziel/liste"
+# README; the catalogues. The build-id links are rpm's.
+rpm -qlp "$paket" | grep -v -e '^/usr/lib/\.build-id' >"$ziel/liste"
 erwartet="/usr/bin/spurlix
 /usr/share/applications/spurlix.desktop
 /usr/share/doc/$name
@@ -55,10 +55,12 @@ erwartet="/usr/bin/spurlix
 /usr/share/icons/hicolor/scalable/apps/spurlix.svg
 /usr/share/licenses/$name
 /usr/share/licenses/$name/COPYING
+/usr/share/locale/en/LC_MESSAGES/spurlix.mo
+/usr/share/man/en/man1/spurlix.1
 /usr/share/man/man1/spurlix.1
 /usr/share/metainfo/io.github.spurlix.spurlix.metainfo.xml"
 # rpm compresses the manual page where its brp-compress works.
-sed 's|^\(/usr/share/man/man1/spurlix\.1\)\..*|\1|' "$ziel/liste" | LC_ALL=C sort >"$ziel/liste.sortiert"
+sed 's|^\(/usr/share/man/.*man1/spurlix\.1\)\..*|\1|' "$ziel/liste" | LC_ALL=C sort >"$ziel/liste.sortiert"
 printf '%s\n' "$erwartet" | diff -u - "$ziel/liste.sortiert" >&2 || falsch "the package does not hold the expected files"
 
 # What it is and what it needs: GPL-2.0-or-later, GTK 3, xterm, sudo.

@@ -211,6 +211,28 @@ TEST_F(FensterTest, JedesSteuerelementLiegtWoEntworfen)
     EXPECT_LE(textX - Bereich(Statuspanel(*form)).x, 4) << "left-aligned text";
 }
 
+// Every text has the room it asks for, inside its control.
+void PruefeTextplatz(TForm& form)
+{
+    GtkWidget* panel = Steuerelement(form, "PanelComputer");
+    Alle(panel, [&](GtkWidget* widget) {
+        if (!GTK_IS_LABEL(widget))
+            return;
+        GtkWidget* control = widget;
+        while (!gtk_buildable_get_name(GTK_BUILDABLE(control)) && gtk_widget_get_parent(control))
+            control = gtk_widget_get_parent(control);
+        const std::string name = Name(control) + " (" + gtk_label_get_text(GTK_LABEL(widget)) + ")";
+        const GtkRequisition anforderung = Anforderung(widget);
+        const Rechteck lage = Lage(widget, control);
+        const Rechteck rahmen = Lage(control, control);
+        EXPECT_GE(lage.breite, anforderung.width) << name;
+        EXPECT_GE(lage.hoehe, anforderung.height) << name;
+        EXPECT_TRUE(lage.x >= 0 && lage.y >= 0 && lage.x + lage.breite <= rahmen.breite &&
+                    lage.y + lage.hoehe <= rahmen.hoehe)
+            << name << " at " << testing::PrintToString(lage) << " in " << testing::PrintToString(rahmen);
+    });
+}
+
 TEST_F(FensterTest, NichtsUeberdecktNichtsUndNichtsIstAbgeschnitten)
 {
     oberflaeche::Zeigen(form->Window());
@@ -229,23 +251,7 @@ TEST_F(FensterTest, NichtsUeberdecktNichtsUndNichtsIstAbgeschnitten)
             EXPECT_FALSE(lage.Ueberschneidet(Lage(Steuerelement(*form, b.name), panel))) << a.name << " and " << b.name;
         }
     }
-    // Every text has the room it asks for, inside its control.
-    Alle(panel, [&](GtkWidget* widget) {
-        if (!GTK_IS_LABEL(widget))
-            return;
-        GtkWidget* control = widget;
-        while (!gtk_buildable_get_name(GTK_BUILDABLE(control)) && gtk_widget_get_parent(control))
-            control = gtk_widget_get_parent(control);
-        const std::string name = Name(control) + " (" + gtk_label_get_text(GTK_LABEL(widget)) + ")";
-        const GtkRequisition anforderung = Anforderung(widget);
-        const Rechteck lage = Lage(widget, control);
-        const Rechteck rahmen = Lage(control, control);
-        EXPECT_GE(lage.breite, anforderung.width) << name;
-        EXPECT_GE(lage.hoehe, anforderung.height) << name;
-        EXPECT_TRUE(lage.x >= 0 && lage.y >= 0 && lage.x + lage.breite <= rahmen.breite &&
-                    lage.y + lage.hoehe <= rahmen.hoehe)
-            << name << " at " << testing::PrintToString(lage) << " in " << testing::PrintToString(rahmen);
-    });
+    PruefeTextplatz(*form);
 }
 
 TEST_F(FensterTest, GroesseAendernBewegtNurDieStatuszeile)
@@ -476,6 +482,101 @@ TEST_F(FensterTest, AnleitungHatSiebzehnFesteZeilen)
     EXPECT_EQ(zeilen[19], "");
     EXPECT_NE(zeilen[20], "");
     EXPECT_EQ(gtk_text_view_get_wrap_mode(memo), GTK_WRAP_WORD);
+}
+
+// ------------------------------------------------------- the English window
+
+// The window under an English locale, in the same fixed layout.
+class EnglischesFensterTest : public FensterTest {
+protected:
+    EnglischesFensterTest() : FensterTest("en_US.UTF-8") {}
+};
+
+// How wide `text` is in the font of `widget`.
+int Textbreite(GtkWidget* widget, const char* text)
+{
+    PangoLayout* layout = gtk_widget_create_pango_layout(widget, text);
+    int breite = 0;
+    pango_layout_get_pixel_size(layout, &breite, nullptr);
+    g_object_unref(layout);
+    return breite;
+}
+
+// The label that shows a check box's or a button's caption.
+GtkWidget* Beschriftung(GtkWidget* control)
+{
+    GtkWidget* gefunden = nullptr;
+    Alle(control, [&](GtkWidget* widget) {
+        if (!gefunden && GTK_IS_LABEL(widget))
+            gefunden = widget;
+    });
+    return gefunden;
+}
+
+TEST_F(EnglischesFensterTest, PasstInDasFesteLayout)
+{
+    oberflaeche::Zeigen(form->Window());
+    GtkWidget* panel = Steuerelement(*form, "PanelComputer");
+    ASSERT_EQ(form->BitBtnStart.Caption(), "Search") << "the English catalogue is in use";
+
+    // The check boxes' captions end no further right than the German ones,
+    // and left of the help text; each label ends before its field.
+    const std::pair<const char*, const char*> kaestchen[] = {
+        {"CheckBoxSchreibung", "(-iname) unterscheide nicht zwischen Groß- und Kleinschreibung       "},
+        {"CheckBoxMitRechten", "(-ls) gibt die Rechte vor jedem Treffer aus     "},
+        {"CheckBoxAdministrator", "Suche mit administrativen Rechten     "},
+    };
+    for (const auto& [name, deutsch] : kaestchen) {
+        GtkWidget* text = Beschriftung(Steuerelement(*form, name));
+        ASSERT_TRUE(text) << name;
+        const int links = Lage(text, panel).x;
+        const int ende = links + Anforderung(text).width;
+        EXPECT_LE(ende, links + Textbreite(text, deutsch)) << name << ": no further right than in German";
+        EXPECT_LT(ende, 440) << name << ": left of the help text";
+    }
+    const std::pair<const char*, const char*> beschriftet[] = {
+        {"LabelSuchDatei", "EditSuchDatei"},
+        {"LabelSuchpfad", "EditSuchpfad"},
+        {"LabelBefehlFIND", "EditBefehl"},
+    };
+    for (const auto& [label, feld] : beschriftet) {
+        const Rechteck lage = Lage(Steuerelement(*form, label), panel);
+        EXPECT_LT(lage.x + Anforderung(Steuerelement(*form, label)).width, Lage(Steuerelement(*form, feld), panel).x)
+            << label;
+    }
+
+    // Every other control lies where it is designed, and every text has
+    // its room.
+    for (const Platz& platz : Plaetze) {
+        if (std::string_view(platz.name).starts_with("Label"))
+            continue;
+        GtkWidget* control = Steuerelement(*form, platz.name);
+        const Rechteck lage = Lage(control, panel);
+        EXPECT_EQ(lage.x, platz.rechteck.x) << platz.name;
+        EXPECT_EQ(lage.y, platz.rechteck.y) << platz.name;
+        EXPECT_EQ(lage.breite, platz.rechteck.breite) << platz.name;
+    }
+    PruefeTextplatz(*form);
+
+    // The help text: 21 lines at most as the box breaks them, all of them
+    // inside the box.
+    GtkTextView* memo = GTK_TEXT_VIEW(Steuerelement(*form, "MemoAnleitung"));
+    GtkTextBuffer* puffer = gtk_text_view_get_buffer(memo);
+    EXPECT_THAT(Text(puffer), testing::StartsWith(" The program is"));
+    GtkTextIter zeile;
+    gtk_text_buffer_get_start_iter(puffer, &zeile);
+    int zeilen = 1;
+    while (gtk_text_view_forward_display_line(memo, &zeile))
+        ++zeilen;
+    EXPECT_LE(zeilen, 21);
+    GtkTextIter ende;
+    gtk_text_buffer_get_end_iter(puffer, &ende);
+    int y = 0;
+    int hoehe = 0;
+    gtk_text_view_get_line_yrange(memo, &ende, &y, &hoehe);
+    GdkRectangle sichtbar;
+    gtk_text_view_get_visible_rect(memo, &sichtbar);
+    EXPECT_LE(y + hoehe, sichtbar.height) << "the last line lies inside the box";
 }
 
 std::string AusZwischenablage()
