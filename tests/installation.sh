@@ -55,7 +55,12 @@ grep -qx 'GenericName\[en\]=File Search' "$desktop" || falsch "the desktop entry
 grep -q '<summary>Dateien mit find suchen</summary>' "$metainfo" || falsch "the AppStream summary is not German"
 grep -q '<summary xml:lang="en">Search for files with find</summary>' "$metainfo" ||
     falsch "the AppStream data has no English summary"
-[ "$(grep -c '<p xml:lang="en">' "$metainfo")" -eq 3 ] || falsch "the AppStream description is not all in English"
+# Every paragraph and list item, of the description and of the releases,
+# in German and in English.
+for element in p li; do
+    [ "$(grep -c "<$element>" "$metainfo")" -eq "$(grep -c "<$element xml:lang=\"en\">" "$metainfo")" ] ||
+        falsch "the AppStream data's <$element> are not all in English"
+done
 
 # The installed program finds its catalogue in its own prefix; in German
 # and C it speaks German.
