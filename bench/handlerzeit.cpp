@@ -104,7 +104,8 @@ struct Zeiten {
 
 void Tastendruck(TFormspurlix& form, std::size_t bytes, int laeufe)
 {
-    form.EditSuchpfad.SetText("/" + std::string(bytes - 2, 'p') + "/");
+    std::string pfad = "/";
+    form.EditSuchpfad.SetText(pfad.append(bytes - 2, 'p').append("/"));
     // A wildcard at the end: Befehl puts the name in quotes.
     form.EditSuchDatei.SetText(std::string(bytes - 1, 'n') + "*");
     GtkWidget* feld = form.EditSuchDatei.Widget();
