@@ -9,22 +9,19 @@ bau=$1
 quellen=$2
 symbolbild=$3
 
-ziel=$(mktemp -d)
-liste=$(mktemp)
-trap 'rm -rf "$ziel" "$liste"' EXIT
-fehler=0
-falsch() {
-    echo "FAILED: $*" >&2
-    fehler=1
-}
+. "$(dirname "$0")/pruefung.sh"
+# The installation goes into $ziel/wurzel, the scratch files beside it.
+liste="$ziel/liste"
+wurzel="$ziel/wurzel"
+mkdir "$wurzel"
 dateien() {
-    (cd "$ziel" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
+    (cd "$wurzel" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
 }
 
 # An unusual prefix, so that a path that ignores it shows up.
 prefix=/opt/spurlix
-DESTDIR="$ziel" cmake --install "$bau" --prefix "$prefix" >/dev/null
-p="$ziel$prefix"
+DESTDIR="$wurzel" cmake --install "$bau" --prefix "$prefix" >/dev/null
+p="$wurzel$prefix"
 
 erwartet="opt/spurlix/bin/spurlix
 opt/spurlix/share/applications/spurlix.desktop
@@ -95,7 +92,6 @@ for groesse in 32 256; do
     "$symbolbild" "$p/share/icons/hicolor/scalable/apps/spurlix.svg" "$ziel/svg.png" $groesse ||
         falsch "the SVG cannot be drawn at $groesse"
 done
-rm -f "$ziel"/*.png
 
 # The manual pages, German and English, format without a warning.
 handbuch="$p/share/man/man1/spurlix.1"
@@ -118,7 +114,7 @@ grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" ||
 
 # Uninstalling removes every installed file and nothing else.
 touch "$p/bin/fremd"
-DESTDIR="$ziel" cmake -DBAU="$bau" -DPREFIX="$prefix" -P "$quellen/cmake/Deinstallieren.cmake" >/dev/null
+DESTDIR="$wurzel" cmake -DBAU="$bau" -DPREFIX="$prefix" -P "$quellen/cmake/Deinstallieren.cmake" >/dev/null
 rest=$(dateien)
 [ "$rest" = "opt/spurlix/bin/fremd" ] || falsch "after uninstalling, these files are left: $rest"
 

@@ -10,25 +10,14 @@ quellen=$1
 version=$2
 gtk=$3
 
-for werkzeug in dpkg-buildpackage dh lintian; do
-    if ! command -v $werkzeug >/dev/null; then
-        echo "SKIPPED: $werkzeug is missing (tools/setup deb installs it)"
-        exit 77
-    fi
-done
+. "$(dirname "$0")/pruefung.sh"
+brauche deb dpkg-buildpackage dh lintian
 
-ziel=$(mktemp -d)
-liste=$(mktemp)
-trap 'rm -rf "$ziel" "$liste"' EXIT
+liste="$ziel/liste"
 # The package build and lintian leave scratch files in TMPDIR (lintian its
 # mldbm-elf-* files): they stay in this test's own directory.
 mkdir "$ziel/tmp"
 export TMPDIR="$ziel/tmp"
-fehler=0
-falsch() {
-    echo "FAILED: $*" >&2
-    fehler=1
-}
 
 # The package's version is the project's, with the Debian revision.
 paketversion=$(dpkg-parsechangelog -l "$quellen/debian/changelog" -S Version)

@@ -7,18 +7,12 @@
 # Usage: testsumme.sh SOURCE_DIR
 set -eu
 summe="$1/tools/test-summary"
-arbeit=$(mktemp -d)
-trap 'rm -rf "$arbeit"' EXIT
-fehler=0
-falsch() {
-    echo "FAILED: $*" >&2
-    fehler=1
-}
+. "$(dirname "$0")/pruefung.sh"
 
 # A project of five passing tests, one failing, one timed out, one that
 # cannot be run and three skipped ones.
-mkdir "$arbeit/projekt"
-cat >"$arbeit/projekt/CMakeLists.txt" <<'EOF'
+mkdir "$ziel/projekt"
+cat >"$ziel/projekt/CMakeLists.txt" <<'EOF'
 cmake_minimum_required(VERSION 3.22)
 project(probe NONE)
 enable_testing()
@@ -36,27 +30,27 @@ set_tests_properties(gtest_skip PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED
 add_test(NAME abgeschaltet COMMAND true)
 set_tests_properties(abgeschaltet PROPERTIES DISABLED TRUE)
 EOF
-cmake -S "$arbeit/projekt" -B "$arbeit/bau" >/dev/null
+cmake -S "$ziel/projekt" -B "$ziel/bau" >/dev/null
 teil() {  # NAME COMMAND...: a part's log and exit status
     name=$1
     shift
     rc=0
-    "$@" >"$arbeit/$name.log" 2>&1 || rc=$?
-    echo "$rc" >"$arbeit/$name.rc"
+    "$@" >"$ziel/$name.log" 2>&1 || rc=$?
+    echo "$rc" >"$ziel/$name.rc"
 }
-teil gemischt ctest --test-dir "$arbeit/bau"
-teil gut ctest --test-dir "$arbeit/bau" -R '^gut'
+teil gemischt ctest --test-dir "$ziel/bau"
+teil gut ctest --test-dir "$ziel/bau" -R '^gut'
 teil bau sh -c 'echo "error: no such file"; exit 2'
 teil ohne_tests true
 # ctest fails without a failed test when it finds none to run.
-teil keine ctest --test-dir "$arbeit/bau" -R '^nichts$' --no-tests=error
+teil keine ctest --test-dir "$ziel/bau" -R '^nichts$' --no-tests=error
 
 pruefe() {  # EXPECTED_LAST_LINE EXPECTED_STATUS PART...
     erwartet=$1
     status=$2
     shift 2
     rc=0
-    ausgabe=$("$summe" "$arbeit" "$@") || rc=$?
+    ausgabe=$("$summe" "$ziel" "$@") || rc=$?
     letzte=$(printf '%s\n' "$ausgabe" | tail -n 1)
     [ "$letzte" = "$erwartet" ] || falsch "parts $*: last line '$letzte', not '$erwartet'"
     [ "$rc" -eq "$status" ] || falsch "parts $*: exit status $rc, not $status"
