@@ -122,16 +122,17 @@ void TFormspurlix::FormCreate(TObject*)
     OptAdmin = "";
 
     EditSuchDatei.SetText("...");
+    const std::string dokumente = sprache::Dokumente();
     // Under a language other than German the button names the desktop's
     // documents folder, which it sets.
     if (sprache::Sprachart() == sprache::Art::Andere)
-        ButtonHomeDokumente.SetCaption(sprache::DokumenteName());
+        ButtonHomeDokumente.SetCaption(sprache::DokumenteName(dokumente, suche::HomeDir()));
     // Differs from the layout's text, so EditSuchpfadChange composes the
     // command and reports; the start message below replaces its message.
     // The field holds shell text: the path goes in as a word that the
     // shell reads back as exactly this path. Under a language other than
     // German it is the documents folder that the desktop names.
-    EditSuchpfad.SetText(suche::ShellWort(sprache::Dokumente()));
+    EditSuchpfad.SetText(suche::ShellWort(dokumente));
     // The same line without "sudo", which the check box starts without.
     EditBefehl.SetText(
         suche::Zusammensetzen({"", EditSuchpfad.Text(), OptSchreibung, EditSuchDatei.Text(), OptRechte}));
@@ -195,11 +196,12 @@ void TFormspurlix::EditBefehlChange(TObject*)
 
 void TFormspurlix::ButtonHomeDokumenteClick(TObject* Sender)
 {
-    PfadEinstellen(*this, Sender, sprache::Dokumente(),
+    const std::string dokumente = sprache::Dokumente();
+    PfadEinstellen(*this, Sender, dokumente,
                    // TRANSLATORS: %s is the documents folder as its button
                    // names it, e.g. /home/user/Documents.
                    sprache::Einsetzen(_("Suchpfad %s eingestellt. Präziser Suchpfad verkürzt Suchzeit!"),
-                                      sprache::DokumenteName()));
+                                      sprache::DokumenteName(dokumente, suche::HomeDir())));
 }
 
 void TFormspurlix::ButtonHomeClick(TObject* Sender)

@@ -100,11 +100,6 @@ std::string DokumenteName(const std::string& dokumente, const std::string& home)
     return name;
 }
 
-std::string DokumenteName()
-{
-    return DokumenteName(Dokumente(), suche::HomeDir());
-}
-
 std::string Einsetzen(std::string_view text, std::string_view wert)
 {
     std::string ergebnis(text);

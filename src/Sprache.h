@@ -42,11 +42,9 @@ Art Sprachart();
 // (xdg-user-dirs' DOCUMENTS), when it is set and not the home directory
 // itself; otherwise ~/Dokumente/ too.
 std::string Dokumente();
-// How the window names that folder: /home/user stands for the home
-// directory, as on the other button; without the slash at the end.
-std::string DokumenteName();
-// The same, from the documents folder and the home directory (both with
-// the slash at the end).
+// How the window names the documents folder `dokumente`: /home/user
+// stands for the home directory `home`, as on the other button; without
+// the slash at the end. Both paths end with a slash.
 std::string DokumenteName(const std::string& dokumente, const std::string& home);
 
 // `text` with its "%s" replaced by `wert`.

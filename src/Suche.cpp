@@ -83,9 +83,8 @@ struct Lesart {
 // `lesbar` for whatever could make bash read on differently, past the
 // text's end or onto the next line: a quote left open, a backslash at the
 // end, a line feed outside quotes, a comment, a command substitution or a
-// parameter expansion in braces. The stretches are collected only when
-// `stuecke` asks for them.
-Lesart Lesen(std::string_view text, bool stuecke)
+// parameter expansion in braces.
+Lesart Lesen(std::string_view text)
 {
     Lesart lesart;
     const auto hat = [&](std::size_t i, char c) { return i < text.size() && text[i] == c; };
@@ -94,7 +93,7 @@ Lesart Lesen(std::string_view text, bool stuecke)
     };
     std::size_t frei = std::string_view::npos;
     const auto freiEnde = [&](std::size_t i) {
-        if (frei != std::string_view::npos && stuecke)
+        if (frei != std::string_view::npos)
             lesart.stuecke.push_back({text.substr(frei, i - frei), true});
         frei = std::string_view::npos;
     };
@@ -126,8 +125,7 @@ Lesart Lesen(std::string_view text, bool stuecke)
                     i += (maskiert && text[i] == '\\') ? 2 : 1;
                 }
             }
-            if (stuecke)
-                lesart.stuecke.push_back({text.substr(anfang, i - anfang), false});
+            lesart.stuecke.push_back({text.substr(anfang, i - anfang), false});
             wortanfang = false;
             continue;
         }
@@ -160,7 +158,7 @@ void MitJokernAnhaengen(std::string& zeile, std::string_view datei)
     if (!kern.empty() && kern.back() == '"')
         kern.remove_suffix(1);
     if (EnthaeltEinesVon(kern, "'\"\\")) {
-        const Lesart lesart = Lesen(datei, true);
+        const Lesart lesart = Lesen(datei);
         if (lesart.lesbar && lesart.einWort) {
             for (const Stueck& stueck : lesart.stuecke) {
                 const bool joker = stueck.frei && EnthaeltEinesVon(stueck.text, "?*");
@@ -224,9 +222,9 @@ std::size_t ZeigbarLaenge(std::string_view text)
                : laenge;
 }
 
-// `text` as a word that bash reads back as exactly these bytes (see
-// ShellWort).
-std::string Woertlich(std::string_view text)
+}  // namespace
+
+std::string ShellWort(std::string_view text)
 {
     bool woertlich = !text.empty();
     for (std::size_t i = 0; woertlich && i < text.size();) {
@@ -287,6 +285,8 @@ std::string Woertlich(std::string_view text)
     return wort.empty() ? "''" : wort;
 }
 
+namespace {
+
 // The line breaks that copying a path from a terminal or a file manager
 // brings along at its end (LF, CR LF, CR).
 std::string_view OhneZeilenende(std::string_view text)
@@ -306,7 +306,7 @@ void TeilAnhaengen(std::string& zeile, std::string_view text, bool istDatei)
 {
     text = OhneZeilenende(text);
     if (EnthaeltEinesVon(text, "\n\r"))
-        zeile.append(Woertlich(text));
+        zeile.append(ShellWort(text));
     else if (istDatei && EnthaeltEinesVon(text, "?*"))
         MitJokernAnhaengen(zeile, text);
     else
@@ -314,11 +314,6 @@ void TeilAnhaengen(std::string& zeile, std::string_view text, bool istDatei)
 }
 
 }  // namespace
-
-std::string ShellWort(std::string_view pfad)
-{
-    return Woertlich(pfad);
-}
 
 std::string HomeDirAus(const std::function<const char*(const char*)>& getenv)
 {
