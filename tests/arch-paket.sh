@@ -6,8 +6,8 @@
 # dependencies (pacman knows no packages here). makepkg checks the
 # tarball's checksum; the package holds the expected files, depends on
 # gtk3 and xterm, and its program answers with the version. Skipped (77)
-# without root (to become the user nobody) or where makepkg, bsdtar or
-# fakeroot is missing.
+# without root (to become the user nobody) or where makepkg, pacman, bsdtar
+# or fakeroot is missing.
 # Usage: arch-paket.sh SOURCE_DIR VERSION
 set -eu
 quellen=$1
@@ -18,7 +18,9 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "SKIPPED: makepkg runs as the user nobody, and becoming nobody needs root"
     exit 77
 fi
-brauche test makepkg bsdtar fakeroot runuser xz
+# Debian's makepkg needs the pacman program even with --nodeps: without
+# it, it stops at once with nothing but "An unknown error has occurred".
+brauche test makepkg pacman bsdtar fakeroot runuser xz
 
 "$quellen/tools/dist" "$ziel/dist" >/dev/null 2>&1 || { echo "FAILED: tools/dist failed" >&2; exit 1; }
 chown -R nobody "$ziel"
