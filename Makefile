@@ -42,7 +42,7 @@ DESTDIR    ?=
 all: build
 
 # Installs what is missing of the package groups that a target needs
-# (tools/setup; the Debian names are in tools/debian-packages): building
+# (setup/einrichten; the Debian names are in setup/pakete-debian): building
 # takes build and the toolkit, running adds run; the tests, the fuzzers,
 # the layout check and the packages bring their own tools.
 SETUP_GROUPS = build gtk$(GTK)
@@ -56,7 +56,7 @@ format: SETUP_GROUPS = format
 deb: SETUP_GROUPS = build gtk$(GTK) deb
 dist: SETUP_GROUPS = dist
 setup:
-	@tools/setup $(SETUP_GROUPS)
+	@setup/einrichten $(SETUP_GROUPS)
 
 # The release build: what `make install` installs and `make bench` measures.
 build: setup
@@ -64,18 +64,18 @@ build: setup
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	tools/run $(BUILD)/spurlix
+	display/starten $(BUILD)/spurlix
 
 # The pictures of the window that the README shows, one for each toolkit,
 # and the GTK 2 window in English.
 screenshot: build
-	tools/screenshot $(BUILD)/spurlix $(SCREENSHOT) de_DE.UTF-8
-	$(if $(SCREENSHOT_EN),tools/screenshot $(BUILD)/spurlix $(SCREENSHOT_EN) en_US.UTF-8)
+	display/fotografieren $(BUILD)/spurlix $(SCREENSHOT) de_DE.UTF-8
+	$(if $(SCREENSHOT_EN),display/fotografieren $(BUILD)/spurlix $(SCREENSHOT_EN) en_US.UTF-8)
 
 # The translators' template from the sources; `make test` fails while it is
 # out of date (the test Kataloge).
 pot: setup
-	tools/pot
+	po/vorlage
 
 # The quick loop after a change: the sanitizer build of the toolkit that
 # GTK= names (GTK 2 by default), its logic tests and the main window's
@@ -84,8 +84,8 @@ CHECK_BUILD = $(TEST_BUILD)$(if $(filter 3,$(GTK)),-gtk3)
 check: setup
 	cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSPURLIX_SANITIZE=ON -DSPURLIX_GTK=$(GTK)
 	cmake --build $(CHECK_BUILD) -j $(JOBS) --target test_logik test_fenster spurlix
-	tools/test $(CHECK_BUILD) -L logik
-	tools/test $(CHECK_BUILD) -R '^FensterTest\.'
+	tests/runner/testen $(CHECK_BUILD) -L logik
+	tests/runner/testen $(CHECK_BUILD) -R '^FensterTest\.'
 
 # The tests build apart, with AddressSanitizer and UndefinedBehaviorSanitizer,
 # once for each toolkit (the GTK 2 build in $(TEST_BUILD), the GTK 3 build
@@ -95,11 +95,11 @@ check: setup
 # (The script's make is named through another variable: `make -n test`
 # then shows the script's line instead of running the tests.)
 test: setup
-	@tools/test-all "$(TESTS_MAKE)" $(TEST_BUILD)
+	@tests/runner/alles-testen "$(TESTS_MAKE)" $(TEST_BUILD)
 TESTS_MAKE = $(MAKE)
 
 test-gtk2 test-gtk3: test-gtk%: test-build-gtk%
-	tools/test $(TEST_BUILD)$(if $(filter 3,$*),-gtk3)
+	tests/runner/testen $(TEST_BUILD)$(if $(filter 3,$*),-gtk3)
 
 test-build-gtk2 test-build-gtk3: test-build-gtk%: setup
 	cmake -S . -B $(TEST_BUILD)$(if $(filter 3,$*),-gtk3) -DCMAKE_BUILD_TYPE=Debug -DSPURLIX_SANITIZE=ON -DSPURLIX_GTK=$*
@@ -143,19 +143,19 @@ endif
 # Lays the C++ sources out as .clang-format says, in place; `make test`
 # checks it (the test Formatierung).
 format: setup
-	tools/format
+	dev/formatieren
 
 # The Debian package, built from a copy of the checkout in $(DEB_BUILD);
 # the packages land there too. With GTK=3 the package holds the GTK 3
 # build (the build profile pkg.spurlix.gtk3), in build-deb-gtk3/.
 deb: setup
-	tools/deb $(DEB_BUILD) $(JOBS) $(GTK)
+	packaging/debian-paket $(DEB_BUILD) $(JOBS) $(GTK)
 
 # The release tarball spurlix-VERSION.tar.xz, its .sha256 and the Arch
 # PKGBUILD with its checksum, in $(DIST); the version is the project's
 # (CMakeLists.txt).
 dist: setup
-	tools/dist $(DIST)
+	packaging/quellarchiv $(DIST)
 
 clean:
 	rm -rf $(BUILD) build build-gtk3 $(TEST_BUILD) $(TEST_BUILD)-gtk3 $(FUZZ_BUILD) $(DEB_BUILD) build-deb build-deb-gtk3 \

@@ -64,7 +64,7 @@ public:
     Sprachumgebung(const Sprachumgebung&) = delete;
     Sprachumgebung& operator=(const Sprachumgebung&) = delete;
 
-    // False when the system lacks the locale (tools/setup generates it).
+    // False when the system lacks the locale (setup/einrichten generates it).
     bool Gefunden() const { return gefunden_; }
 
 private:
@@ -91,7 +91,7 @@ protected:
             hilfen::Schreiben(einstellungen + "/user-dirs.dirs",
                               std::string("XDG_DOCUMENTS_DIR=\"$HOME/") + Desktopordner + "\"\n");
             sprache_.emplace(locale_);
-            ASSERT_TRUE(sprache_->Gefunden()) << locale_ << " is missing: tools/setup generates it";
+            ASSERT_TRUE(sprache_->Gefunden()) << locale_ << " is missing: setup/einrichten generates it";
         }
         terminal.Vorschalten();
         Application.CreateForm(form);

@@ -91,7 +91,7 @@ const std::string& OhnePrivatesTmp();
 // /tmp. Returns an empty text on success, else why it could not.
 std::string PrivatesVerzeichnis(const std::string& pfad);
 
-// Starts a virtual X server of this program's own, as tools/anzeige.sh
+// Starts a virtual X server of this program's own, as display/anzeige.sh
 // does for a shell, and points DISPLAY at it: each window test has its
 // screen, pointer and keyboard focus to itself, so that tests run side by
 // side. The server ends with this process. Call it before

@@ -22,7 +22,7 @@ fi
 # it, it stops at once with nothing but "An unknown error has occurred".
 brauche test makepkg pacman bsdtar fakeroot runuser xz
 
-"$quellen/tools/dist" "$ziel/dist" >/dev/null 2>&1 || { echo "FAILED: tools/dist failed" >&2; exit 1; }
+"$quellen/packaging/quellarchiv" "$ziel/dist" >/dev/null 2>&1 || { echo "FAILED: packaging/quellarchiv failed" >&2; exit 1; }
 chown -R nobody "$ziel"
 cd "$ziel/dist"
 # makepkg writes to the home's cache; the package lands beside the PKGBUILD.

@@ -1,6 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-2.0-or-later
-# tools/setup on each family of systems, as far as it can be tried here: a
+# setup/einrichten on each family of systems, as far as it can be tried here: a
 # stand-in os-release names the system, and the print-only mode shows the
 # command and the package names it would install. Beside that: the RPM
 # spec's build dependencies are the Fedora names of the groups, the
@@ -9,10 +9,10 @@
 # Usage: einrichtung.sh SOURCE_DIR
 set -eu
 quellen=$1
-setup="$quellen/tools/setup"
+setup="$quellen/setup/einrichten"
 . "$(dirname "$0")/pruefung.sh"
 
-# Prints what tools/setup --print says for the os-release lines $1 and
+# Prints what setup/einrichten --print says for the os-release lines $1 and
 # the groups in the rest.
 zeigen() {
     printf '%b\n' "$1" >"$ziel/os-release"
@@ -23,7 +23,7 @@ zeigen() {
 # Each line: os-release | the command | a package of the build and gtk3
 # groups that only this family calls so.
 while IFS='|' read -r os befehl paket; do
-    ausgabe=$(zeigen "$os" build gtk3) || { falsch "$os: tools/setup failed: $(cat "$ziel/fehler")"; continue; }
+    ausgabe=$(zeigen "$os" build gtk3) || { falsch "$os: setup/einrichten failed: $(cat "$ziel/fehler")"; continue; }
     case "$ausgabe" in
         "$befehl "*) ;;
         *) falsch "$os: \"$ausgabe\" does not start with $befehl" ;;
@@ -62,20 +62,20 @@ namen() {
 zeigen "ID=fedora" build gtk3 test | namen >"$ziel/fedora"
 sed -n 's/^BuildRequires: *//p' "$quellen/packaging/rpm/spurlix.spec" | LC_ALL=C sort -u >"$ziel/spec"
 fehlt=$(LC_ALL=C comm -23 "$ziel/spec" "$ziel/fedora")
-[ -z "$fehlt" ] || falsch "the spec's BuildRequires that tools/fedora-packages lacks: $fehlt"
+[ -z "$fehlt" ] || falsch "the spec's BuildRequires that setup/pakete-fedora lacks: $fehlt"
 zeigen "ID=arch" build gtk3 run | namen >"$ziel/arch"
 # shellcheck disable=SC2016
 bash -c '. "$1"; printf "%s\n" "${depends[@]}" "${makedepends[@]}"' sh "$quellen/packaging/arch/PKGBUILD" |
     LC_ALL=C sort -u >"$ziel/pkgbuild"
 fehlt=$(LC_ALL=C comm -23 "$ziel/pkgbuild" "$ziel/arch")
-[ -z "$fehlt" ] || falsch "the PKGBUILD's dependencies that tools/arch-packages lacks: $fehlt"
+[ -z "$fehlt" ] || falsch "the PKGBUILD's dependencies that setup/pakete-arch lacks: $fehlt"
 
 # Each target sets up the groups it needs, and `make run` none of the
 # tools for testing, linting and packaging.
 while IFS='|' read -r ziel_make gruppen; do
     # shellcheck disable=SC2086
-    zeile=$(make -C "$quellen" -n $ziel_make 2>/dev/null | grep 'tools/setup' | head -n 1)
-    [ "$zeile" = "tools/setup $gruppen" ] || falsch "make $ziel_make sets up \"$zeile\", not \"tools/setup $gruppen\""
+    zeile=$(make -C "$quellen" -n $ziel_make 2>/dev/null | grep 'setup/einrichten' | head -n 1)
+    [ "$zeile" = "setup/einrichten $gruppen" ] || falsch "make $ziel_make sets up \"$zeile\", not \"setup/einrichten $gruppen\""
 done <<'EOF_ZIELE'
 run|build gtk2 run
 run GTK=3|build gtk3 run

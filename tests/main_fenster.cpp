@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     // user's settings through the session bus: they stay in memory.
     ::setenv("GSETTINGS_BACKEND", "memory", 1);
     // The catalogues of this build, in the locale the tests were started
-    // in (tools/test: C.UTF-8, the program's own texts).
+    // in (tests/runner/testen: C.UTF-8, the program's own texts).
     sprache::Einrichten(SPURLIX_KATALOGE);
     // The program's own start: toolkit, title, style and icon.
     if (!ProgrammStarten())

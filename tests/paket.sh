@@ -24,9 +24,9 @@ paketversion=$(dpkg-parsechangelog -l "$quellen/debian/changelog" -S Version)
 [ "${paketversion%-*}" = "$version" ] ||
     falsch "debian/changelog has version $paketversion, the project $version"
 
-if ! "$quellen/tools/deb" "$ziel" 2 "$gtk" >"$ziel/bau.log" 2>&1; then
+if ! "$quellen/packaging/debian-paket" "$ziel" 2 "$gtk" >"$ziel/bau.log" 2>&1; then
     tail -n 40 "$ziel/bau.log" >&2
-    echo "FAILED: the package does not build (tools/deb)" >&2
+    echo "FAILED: the package does not build (packaging/debian-paket)" >&2
     exit 1
 fi
 arch=$(dpkg --print-architecture)

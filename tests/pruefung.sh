@@ -18,7 +18,7 @@ brauche() {
     shift
     for _werkzeug in "$@"; do
         if ! command -v "$_werkzeug" >/dev/null; then
-            echo "SKIPPED: $_werkzeug is missing (tools/setup $_gruppe installs it)"
+            echo "SKIPPED: $_werkzeug is missing (setup/einrichten $_gruppe installs it)"
             exit 77
         fi
     done

@@ -18,13 +18,13 @@ brauche dist tar xz sha256sum
 name=spurlix-$version
 archiv=$name.tar.xz
 
-if ! "$quellen/tools/dist" "$ziel/eins" >"$ziel/dist.log" 2>&1; then
+if ! "$quellen/packaging/quellarchiv" "$ziel/eins" >"$ziel/dist.log" 2>&1; then
     cat "$ziel/dist.log" >&2
-    echo "FAILED: tools/dist failed" >&2
+    echo "FAILED: packaging/quellarchiv failed" >&2
     exit 1
 fi
-"$quellen/tools/dist" "$ziel/zwei" >/dev/null 2>&1 || falsch "tools/dist failed the second time"
-cmp -s "$ziel/eins/$archiv" "$ziel/zwei/$archiv" || falsch "two runs of tools/dist made different tarballs"
+"$quellen/packaging/quellarchiv" "$ziel/zwei" >/dev/null 2>&1 || falsch "packaging/quellarchiv failed the second time"
+cmp -s "$ziel/eins/$archiv" "$ziel/zwei/$archiv" || falsch "two runs of packaging/quellarchiv made different tarballs"
 (cd "$ziel/eins" && sha256sum -c --quiet "$archiv.sha256") || falsch "$archiv.sha256 does not fit the tarball"
 summe=$(cut -d' ' -f1 "$ziel/eins/$archiv.sha256")
 grep -qx "sha256sums=('$summe')" "$ziel/eins/PKGBUILD" || falsch "the PKGBUILD beside the tarball lacks its checksum"
@@ -41,7 +41,7 @@ if git -C "$quellen" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     diff -u "$ziel/erwartet" "$ziel/dateien" >&2 || falsch "the tarball does not hold exactly the checkout's files"
 fi
 for datei in CMakeLists.txt COPYING README.md HACKING.md src/main.cpp resources/spurlix.ui doc/spurlix.1.in \
-    debian/control packaging/rpm/spurlix.spec packaging/arch/PKGBUILD tools/setup; do
+    debian/control packaging/rpm/spurlix.spec packaging/arch/PKGBUILD setup/einrichten; do
     grep -qx "$datei" "$ziel/dateien" || falsch "the tarball lacks $datei"
 done
 [ ! -d "$quellen/po" ] || grep -q '^po/' "$ziel/dateien" || falsch "the tarball lacks po/"
@@ -65,9 +65,9 @@ for datei in applications/spurlix.desktop man/man1/spurlix.1 metainfo/io.github.
     [ -f "$ziel/wurzel/usr/share/$datei" ] || falsch "the installation lacks share/$datei"
 done
 
-# Outside git, tools/dist takes everything but the build output: the
+# Outside git, packaging/quellarchiv takes everything but the build output: the
 # unpacked tarball makes one of the same files.
-"$quelle/tools/dist" "$ziel/nochmal" >/dev/null 2>&1 || falsch "tools/dist fails in the unpacked tarball"
+"$quelle/packaging/quellarchiv" "$ziel/nochmal" >/dev/null 2>&1 || falsch "packaging/quellarchiv fails in the unpacked tarball"
 tar -tJf "$ziel/nochmal/$archiv" | LC_ALL=C sort | diff -u "$ziel/inhalt" - >&2 ||
     falsch "the unpacked tarball makes a tarball of other files"
 

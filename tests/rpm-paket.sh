@@ -16,7 +16,7 @@ brauche test rpmbuild rpmlint rpm xz desktop-file-validate appstreamcli
 
 name=spurlix-$version
 
-"$quellen/tools/dist" "$ziel/dist" >/dev/null 2>&1 || { echo "FAILED: tools/dist failed" >&2; exit 1; }
+"$quellen/packaging/quellarchiv" "$ziel/dist" >/dev/null 2>&1 || { echo "FAILED: packaging/quellarchiv failed" >&2; exit 1; }
 mkdir -p "$ziel/rpm/SOURCES" "$ziel/rpm/SPECS"
 cp "$ziel/dist/$name.tar.xz" "$ziel/rpm/SOURCES/"
 spec="$ziel/rpm/SPECS/spurlix.spec"

@@ -1,12 +1,12 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-2.0-or-later
-# The last line of `make test` (tools/test-summary) counts what the real
+# The last line of `make test` (tests/runner/summe) counts what the real
 # ctest reports: passed, failed, timed out, not run and skipped tests, a
 # part that failed before its tests (a build), one whose ctest failed
 # although no test did, and one that never ran.
 # Usage: testsumme.sh SOURCE_DIR
 set -eu
-summe="$1/tools/test-summary"
+summe="$1/tests/runner/summe"
 . "$(dirname "$0")/pruefung.sh"
 
 # A project of five passing tests, one failing, one timed out, one that

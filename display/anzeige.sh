@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Starts a virtual X server for this shell: `anzeige_starten LOGFILE` sets
-# DISPLAY and stops the server when the shell exits. Sourced by tools/run,
-# and tools/mit-anzeige.
+# DISPLAY and stops the server when the shell exits. Sourced by display/starten,
+# and display/mit-anzeige.
 anzeige_starten() {
     _anzeigedatei=$(mktemp)
     # 96 dpi, so that sizes measured in the window do not depend on the machine;
