@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # spurlix: `make run` sets up, builds and starts the program;
 # `make test` sets up, builds and runs every test, for both toolkits;
-# `make check` is the quick loop: logic and main-window tests of one toolkit;
+# `make check` is the quick loop: the logic and window tests of one toolkit;
 # `make screenshot` renders the window to doc/, in German and English;
 # `make pot` makes the translators' template po/spurlix.pot; `make install` and
 # `make uninstall` honour PREFIX and DESTDIR; `make bench` measures both
@@ -78,14 +78,14 @@ pot: setup
 	po/vorlage
 
 # The quick loop after a change: the sanitizer build of the toolkit that
-# GTK= names (GTK 2 by default), its logic tests and the main window's
-# tests. `make test` runs everything.
+# GTK= names (GTK 2 by default), all its logic tests and all its window
+# tests but the load and fault tests, each test program as one process.
+# `make test` runs everything, each test in a process of its own.
 CHECK_BUILD = $(TEST_BUILD)$(if $(filter 3,$(GTK)),-gtk3)
 check: setup
 	cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSPURLIX_SANITIZE=ON -DSPURLIX_GTK=$(GTK)
 	cmake --build $(CHECK_BUILD) -j $(JOBS) --target test_logik test_fenster spurlix
-	tests/runner/testen $(CHECK_BUILD) -L logik
-	tests/runner/testen $(CHECK_BUILD) -R '^FensterTest\.'
+	tests/runner/schnell $(CHECK_BUILD) test_logik test_fenster
 
 # The tests build apart, with AddressSanitizer and UndefinedBehaviorSanitizer,
 # once for each toolkit (the GTK 2 build in $(TEST_BUILD), the GTK 3 build

@@ -9,6 +9,7 @@
 // break makes a text a literal word, the result is read back by models of
 // how bash reads it instead. The shell word is read back by a model of
 // how bash reads the forms such a word may take.
+#include "Shellwort.h"
 #include "Suche.h"
 
 #include <cstdint>
@@ -287,7 +288,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     // A path as the program writes it into the path field: bash reads it
     // back exactly, the field can hold it, and the composition leaves it.
-    const std::string wort = suche::ShellWort(pfad);
+    const std::string wort = shell::Wort(pfad);
     if (WieBashLiest(wort) != pfad)
         Abweichung("shell word is not read back as the path");
     if (!FeldtauglichesUtf8(wort))

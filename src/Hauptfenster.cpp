@@ -2,7 +2,9 @@
 // The main window: its components, its handlers and their table.
 #include "Hauptfenster.h"
 
+#include "Ordner.h"
 #include "Ressourcen.h"
+#include "Shellwort.h"
 #include "Sprache.h"
 #include "Suche.h"
 
@@ -43,7 +45,7 @@ void OptionEinstellen(TFormspurlix& form, TObject* Sender, std::string& option, 
 // that the shell reads back as exactly this path.
 void PfadEinstellen(TFormspurlix& form, TObject* Sender, const std::string& pfad, const std::string& meldung)
 {
-    form.EditSuchpfad.SetText(suche::ShellWort(pfad));
+    form.EditSuchpfad.SetText(shell::Wort(pfad));
     form.Befehl(Sender);
     form.StatusBar.SetText(meldung);
 }
@@ -122,17 +124,17 @@ void TFormspurlix::FormCreate(TObject*)
     OptAdmin = "";
 
     EditSuchDatei.SetText("...");
-    const std::string dokumente = sprache::Dokumente();
+    const std::string dokumente = ordner::Dokumente();
     // Under a language other than German the button names the desktop's
     // documents folder, which it sets.
     if (sprache::Sprachart() == sprache::Art::Andere)
-        ButtonHomeDokumente.SetCaption(sprache::DokumenteName(dokumente, suche::HomeDir()));
+        ButtonHomeDokumente.SetCaption(ordner::DokumenteName(dokumente, ordner::HomeDir()));
     // Differs from the layout's text, so EditSuchpfadChange composes the
     // command and reports; the start message below replaces its message.
     // The field holds shell text: the path goes in as a word that the
     // shell reads back as exactly this path. Under a language other than
     // German it is the documents folder that the desktop names.
-    EditSuchpfad.SetText(suche::ShellWort(dokumente));
+    EditSuchpfad.SetText(shell::Wort(dokumente));
     // The same line without "sudo", which the check box starts without.
     EditBefehl.SetText(
         suche::Zusammensetzen({"", EditSuchpfad.Text(), OptSchreibung, EditSuchDatei.Text(), OptRechte}));
@@ -196,17 +198,17 @@ void TFormspurlix::EditBefehlChange(TObject*)
 
 void TFormspurlix::ButtonHomeDokumenteClick(TObject* Sender)
 {
-    const std::string dokumente = sprache::Dokumente();
+    const std::string dokumente = ordner::Dokumente();
     PfadEinstellen(*this, Sender, dokumente,
                    // TRANSLATORS: %s is the documents folder as its button
                    // names it, e.g. /home/user/Documents.
                    sprache::Einsetzen(_("Suchpfad %s eingestellt. Präziser Suchpfad verkürzt Suchzeit!"),
-                                      sprache::DokumenteName(dokumente, suche::HomeDir())));
+                                      ordner::DokumenteName(dokumente, ordner::HomeDir())));
 }
 
 void TFormspurlix::ButtonHomeClick(TObject* Sender)
 {
-    PfadEinstellen(*this, Sender, suche::HomeDir(), _("Suchpfad /home/user eingestellt. Beachte längere Laufzeit!"));
+    PfadEinstellen(*this, Sender, ordner::HomeDir(), _("Suchpfad /home/user eingestellt. Beachte längere Laufzeit!"));
 }
 
 void TFormspurlix::ButtonDialogGesamtesSystemClick(TObject* Sender)

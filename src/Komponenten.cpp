@@ -49,7 +49,7 @@ private:
 };
 
 // Turns a GError into the program's error and frees it.
-[[noreturn]] void Werfen(const std::string& was, GError* fehler)
+[[noreturn]] void LadefehlerWerfen(const std::string& was, GError* fehler)
 {
     const std::string text = was + ": " + (fehler ? fehler->message : "unknown error");
     if (fehler)
@@ -393,7 +393,7 @@ TForm::TForm(std::string_view layout, const char* name, std::string onCreate) : 
     builder_ = GRef<GtkBuilder>::Uebernehmen(gtk_builder_new());
     GError* fehler = nullptr;
     if (!gtk_builder_add_from_string(Builder(), layout.data(), layout.size(), &fehler))
-        Werfen("The window layout cannot be read", fehler);
+        LadefehlerWerfen("The window layout cannot be read", fehler);
     GObject* fenster = gtk_builder_get_object(Builder(), name);
     if (!fenster || !GTK_IS_WINDOW(fenster))
         throw Exception(std::string("The window layout has no window ") + name);
@@ -540,7 +540,7 @@ void TApplication::SetStyle(std::string_view stil)
     GRef<GtkCssProvider> stilgeber = GRef<GtkCssProvider>::Uebernehmen(gtk_css_provider_new());
     GError* fehler = nullptr;
     if (!gtk_css_provider_load_from_data(stilgeber.get(), stil.data(), static_cast<gssize>(stil.size()), &fehler))
-        Werfen("The window style cannot be read", fehler);
+        LadefehlerWerfen("The window style cannot be read", fehler);
     gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(stilgeber.get()),
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 #else
@@ -555,7 +555,7 @@ void TApplication::SetIcon(std::string_view symbol)
     GError* fehler = nullptr;
     if (!gdk_pixbuf_loader_write(leser.get(), reinterpret_cast<const guchar*>(symbol.data()), symbol.size(), &fehler) ||
         !gdk_pixbuf_loader_close(leser.get(), &fehler))
-        Werfen("The icon cannot be read", fehler);
+        LadefehlerWerfen("The icon cannot be read", fehler);
     gtk_window_set_default_icon(gdk_pixbuf_loader_get_pixbuf(leser.get()));
 }
 

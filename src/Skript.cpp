@@ -2,6 +2,8 @@
 // The search script and the checked text file that writes it.
 #include "Skript.h"
 
+#include "Shellwort.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -12,7 +14,7 @@ namespace {
 
 constexpr std::size_t PufferGroesse = 4096;
 
-[[noreturn]] void Werfen(int fehler)
+[[noreturn]] void DateifehlerWerfen(int fehler)
 {
     throw EInOutError(FehlerText(fehler));
 }
@@ -56,7 +58,7 @@ int VerzeichnisOeffnen(const std::string& pfad)
     // O_PATH: reading the directory is not needed, only looking into it.
     const int fd = ::open(verzeichnis.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        Werfen(errno);
+        DateifehlerWerfen(errno);
     struct stat st {};
     int fehler = 0;
     if (::fstat(fd, &st) != 0)
@@ -67,7 +69,7 @@ int VerzeichnisOeffnen(const std::string& pfad)
         fehler = EPERM;
     if (fehler != 0) {
         ::close(fd);
-        Werfen(fehler);
+        DateifehlerWerfen(fehler);
     }
     return fd;
 }
@@ -89,7 +91,7 @@ void TTextDatei::Rewrite()
     const int oeffnen = errno;
     ::close(verzeichnis);
     if (fd < 0)
-        Werfen(oeffnen);
+        DateifehlerWerfen(oeffnen);
 
     struct stat st {};
     int fehler = 0;
@@ -105,7 +107,7 @@ void TTextDatei::Rewrite()
         fehler = errno;
     if (fehler != 0) {
         ::close(fd);
-        Werfen(fehler);
+        DateifehlerWerfen(fehler);
     }
     fd_ = fd;
 }
@@ -113,7 +115,7 @@ void TTextDatei::Rewrite()
 void TTextDatei::WriteLn(std::string_view zeile)
 {
     if (fd_ < 0)
-        Werfen(EBADF);
+        DateifehlerWerfen(EBADF);
     puffer_.append(zeile).push_back('\n');
     if (puffer_.size() >= PufferGroesse)
         Leeren();
@@ -122,20 +124,20 @@ void TTextDatei::WriteLn(std::string_view zeile)
 void TTextDatei::SetMode(mode_t modus)
 {
     if (fd_ < 0)
-        Werfen(EBADF);
+        DateifehlerWerfen(EBADF);
     if (::fchmod(fd_, modus) != 0)
-        Werfen(errno);
+        DateifehlerWerfen(errno);
 }
 
 void TTextDatei::Close()
 {
     if (fd_ < 0)
-        Werfen(EBADF);
+        DateifehlerWerfen(EBADF);
     Leeren();
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && errno != EINTR)
-        Werfen(errno);
+        DateifehlerWerfen(errno);
 }
 
 void TTextDatei::Leeren()
@@ -148,7 +150,7 @@ void TTextDatei::Leeren()
                 continue;
             const int fehler = errno;
             puffer_.erase(0, geschrieben);
-            Werfen(fehler);
+            DateifehlerWerfen(fehler);
         }
         geschrieben += static_cast<std::size_t>(n);
     }
@@ -165,33 +167,13 @@ void TTextDatei::Schliessen() noexcept
 
 namespace skript {
 
-namespace {
-
-// `text` in single quotes, with '\'' for a single quote inside it.
-std::string EinfachAngefuehrt(std::string_view text)
-{
-    std::string wort;
-    wort.reserve(text.size() + 2);
-    wort += '\'';
-    for (const char c : text) {
-        if (c == '\'')
-            wort += "'\\''";
-        else
-            wort += c;
-    }
-    wort += '\'';
-    return wort;
-}
-
-}  // namespace
-
 std::vector<std::string> Zeilen(std::string_view befehl)
 {
     return {
         std::string(ErsteZeile),
         "# 22.05.2020 - Krankheit   Quappel",
         "echo Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!",
-        "echo " + EinfachAngefuehrt("Befehl: " + std::string(befehl)),
+        "echo " + shell::Wort("Befehl: " + std::string(befehl)),
         "echo",
         std::string(befehl),
         "echo",

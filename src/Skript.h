@@ -66,8 +66,8 @@ inline constexpr std::string_view TerminalBefehl = "xterm -hold -sb -right -geom
 inline constexpr std::string_view ErsteZeile = "#!/bin/bash";
 
 // The eight lines of the search script for the command `befehl`. Line 4
-// shows the command in the terminal, single-quoted so that none of it runs
-// there; line 6 is the command itself.
+// shows the command in the terminal, as a shell word so that none of it
+// runs there; line 6 is the command itself.
 std::vector<std::string> Zeilen(std::string_view befehl);
 
 // The script cannot be created or truncated; what follows, a failed write,

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The message catalogues and the folders named in the user's language.
+// The message catalogues and the user's language.
 #include "Sprache.h"
-
-#include "Suche.h"
 
 #include <climits>
 #include <clocale>
@@ -63,41 +61,6 @@ Art Sprachart()
     if (art == Art::Deutsch && std::string_view(_(Probe)) != Probe)
         return Art::Andere;
     return art;
-}
-
-std::string Dokumente()
-{
-    const std::string deutsch = suche::HomeDir() + "Dokumente/";
-    if (Sprachart() != Art::Andere)
-        return deutsch;
-    // Read anew: the user may have renamed the folder since the last time.
-    g_reload_user_special_dirs_cache();
-    const char* ordner = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
-    if (!ordner || !*ordner)
-        return deutsch;
-    std::string pfad = ordner;
-    if (pfad.back() != '/')
-        pfad += '/';
-    // GLib reads the home directory once at its start; the program's own
-    // home directory is the one its other buttons use.
-    std::string glibHome = g_get_home_dir();
-    if (glibHome.empty() || glibHome.back() != '/')
-        glibHome += '/';
-    if (pfad.starts_with(glibHome))
-        pfad = suche::HomeDir() + pfad.substr(glibHome.size());
-    // xdg-user-dirs marks a folder that the user does not want as the
-    // home directory itself.
-    if (pfad == suche::HomeDir() || pfad == glibHome)
-        return deutsch;
-    return pfad;
-}
-
-std::string DokumenteName(const std::string& dokumente, const std::string& home)
-{
-    std::string name = dokumente.starts_with(home) ? "/home/user/" + dokumente.substr(home.size()) : dokumente;
-    if (name.size() > 1 && name.back() == '/')
-        name.pop_back();
-    return name;
 }
 
 std::string Einsetzen(std::string_view text, std::string_view wert)

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The program in the user's language: the message catalogues (gettext,
-// text domain "spurlix") and the folders whose names depend on the language.
-// German is the language of the sources; a language without a catalogue
-// shows German.
+// text domain "spurlix") and which language the user reads. German is the
+// language of the sources; a language without a catalogue shows German.
 #pragma once
 
 #include <glib/gi18n-lib.h>
@@ -36,16 +35,6 @@ Art Einordnen(std::string_view lcMessages, const char* language);
 // The same for this process; a language that the texts are translated
 // into is never German (LANGUAGE=de:en shows English).
 Art Sprachart();
-
-// The documents folder, with a slash at the end: ~/Dokumente/ under German
-// and C. Under another language the folder that the desktop names
-// (xdg-user-dirs' DOCUMENTS), when it is set and not the home directory
-// itself; otherwise ~/Dokumente/ too.
-std::string Dokumente();
-// How the window names the documents folder `dokumente`: /home/user
-// stands for the home directory `home`, as on the other button; without
-// the slash at the end. Both paths end with a slash.
-std::string DokumenteName(const std::string& dokumente, const std::string& home);
 
 // `text` with its "%s" replaced by `wert`.
 std::string Einsetzen(std::string_view text, std::string_view wert);

@@ -1,22 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The search command: home directory, shell words and the find command line.
+// The find command line.
 #include "Suche.h"
 
-#include <algorithm>
-#include <cstdlib>
+#include "Shellwort.h"
+
 #include <vector>
 
 namespace suche {
 
 namespace {
-
-// Appends "/" unless the directory text already ends in a separator.
-std::string MitSchraegstrich(std::string dir)
-{
-    if (dir.empty() || (dir.back() != '/' && dir.back() != '\\'))
-        dir += '/';
-    return dir;
-}
 
 // Whether `text` holds any of `zeichen`. One scan of the text for each of
 // the few characters asked for: with a long text that is many times
@@ -72,7 +64,7 @@ struct Stueck {
     bool frei;  // unquoted
 };
 
-struct Lesart {
+struct Gliederung {
     bool lesbar = false;  // read to its end, with nothing open
     bool einWort = true;  // no blank or operator outside quotes
     std::vector<Stueck> stuecke;
@@ -84,9 +76,9 @@ struct Lesart {
 // text's end or onto the next line: a quote left open, a backslash at the
 // end, a line feed outside quotes, a comment, a command substitution or a
 // parameter expansion in braces.
-Lesart Lesen(std::string_view text)
+Gliederung Gliedern(std::string_view text)
 {
-    Lesart lesart;
+    Gliederung gliederung;
     const auto hat = [&](std::size_t i, char c) { return i < text.size() && text[i] == c; };
     const auto ersetzung = [&](std::size_t i) {
         return text[i] == '`' || (text[i] == '$' && (hat(i + 1, '(') || hat(i + 1, '{')));
@@ -94,7 +86,7 @@ Lesart Lesen(std::string_view text)
     std::size_t frei = std::string_view::npos;
     const auto freiEnde = [&](std::size_t i) {
         if (frei != std::string_view::npos)
-            lesart.stuecke.push_back({text.substr(frei, i - frei), true});
+            gliederung.stuecke.push_back({text.substr(frei, i - frei), true});
         frei = std::string_view::npos;
     };
     bool wortanfang = true;
@@ -106,7 +98,7 @@ Lesart Lesen(std::string_view text)
             const std::size_t anfang = i;
             if (c == '\\') {
                 if (i + 1 >= text.size())
-                    return lesart;
+                    return gliederung;
                 i += 2;
             } else {
                 if (dollar)
@@ -115,32 +107,32 @@ Lesart Lesen(std::string_view text)
                 const bool maskiert = ende == '"' || dollar;  // a backslash quotes the next character
                 for (;;) {
                     if (i >= text.size())
-                        return lesart;
+                        return gliederung;
                     if (text[i] == ende) {
                         ++i;
                         break;
                     }
                     if (ende == '"' && ersetzung(i))
-                        return lesart;
+                        return gliederung;
                     i += (maskiert && text[i] == '\\') ? 2 : 1;
                 }
             }
-            lesart.stuecke.push_back({text.substr(anfang, i - anfang), false});
+            gliederung.stuecke.push_back({text.substr(anfang, i - anfang), false});
             wortanfang = false;
             continue;
         }
         if (c == '\n' || ersetzung(i) || (c == '#' && wortanfang))
-            return lesart;
+            return gliederung;
         wortanfang = std::string_view(" \t;&|<>()").find(c) != std::string_view::npos;
         if (wortanfang)
-            lesart.einWort = false;
+            gliederung.einWort = false;
         if (frei == std::string_view::npos)
             frei = i;
         ++i;
     }
     freiEnde(text.size());
-    lesart.lesbar = true;
-    return lesart;
+    gliederung.lesbar = true;
+    return gliederung;
 }
 
 // A file name with a wildcard, onto `zeile`. Typed bare, or with a double
@@ -158,9 +150,9 @@ void MitJokernAnhaengen(std::string& zeile, std::string_view datei)
     if (!kern.empty() && kern.back() == '"')
         kern.remove_suffix(1);
     if (EnthaeltEinesVon(kern, "'\"\\")) {
-        const Lesart lesart = Lesen(datei);
-        if (lesart.lesbar && lesart.einWort) {
-            for (const Stueck& stueck : lesart.stuecke) {
+        const Gliederung gliederung = Gliedern(datei);
+        if (gliederung.lesbar && gliederung.einWort) {
+            for (const Stueck& stueck : gliederung.stuecke) {
                 const bool joker = stueck.frei && EnthaeltEinesVon(stueck.text, "?*");
                 Anhaengen(zeile, stueck.text, {joker, joker});
             }
@@ -169,123 +161,6 @@ void MitJokernAnhaengen(std::string& zeile, std::string_view datei)
     }
     Anhaengen(zeile, datei, AnfuehrungFuer(datei, true));
 }
-
-// The length of the UTF-8 character of two to four bytes at the start of
-// `text`; 0 for an ASCII byte and for anything that is not UTF-8 (a stray
-// or cut-off byte, an overlong form, a surrogate, beyond U+10FFFF).
-std::size_t Utf8Laenge(std::string_view text)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char erstes = byte(0);
-    std::size_t laenge = 0;
-    unsigned char von = 0x80;
-    unsigned char bis = 0xBF;
-    if (erstes >= 0xC2 && erstes <= 0xDF) {
-        laenge = 2;
-    } else if (erstes >= 0xE0 && erstes <= 0xEF) {
-        laenge = 3;
-        von = erstes == 0xE0 ? 0xA0 : 0x80;
-        bis = erstes == 0xED ? 0x9F : 0xBF;
-    } else if (erstes >= 0xF0 && erstes <= 0xF4) {
-        laenge = 4;
-        von = erstes == 0xF0 ? 0x90 : 0x80;
-        bis = erstes == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() < laenge || byte(1) < von || byte(1) > bis)
-        return 0;
-    for (std::size_t i = 2; i < laenge; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
-    return laenge;
-}
-
-// Characters that bash takes as themselves wherever they stand in a word.
-// Deliberately few: no "~", "=" or "%", which mean something at the start
-// of a word or in some commands.
-bool Harmlos(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::string_view("/._-+,:@").find(c) != std::string_view::npos;
-}
-
-// The length of the UTF-8 character at the start of `text` that a terminal
-// shows as a character: 0 for the C1 controls U+0080 to U+009F as well,
-// which a terminal that reads 8-bit controls takes as the start of an
-// escape sequence, just as it takes ESC.
-std::size_t ZeigbarLaenge(std::string_view text)
-{
-    const std::size_t laenge = Utf8Laenge(text);
-    return (laenge == 2 && static_cast<unsigned char>(text[0]) == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0)
-               ? 0
-               : laenge;
-}
-
-}  // namespace
-
-std::string ShellWort(std::string_view text)
-{
-    bool woertlich = !text.empty();
-    for (std::size_t i = 0; woertlich && i < text.size();) {
-        if (Harmlos(text[i]))
-            ++i;
-        else if (const std::size_t laenge = ZeigbarLaenge(text.substr(i)))
-            i += laenge;
-        else
-            woertlich = false;
-    }
-    if (woertlich)
-        return std::string(text);
-
-    // Stretches in single quotes, in which bash takes every byte as it is,
-    // and $'...' for what an edit field cannot hold or a terminal must not
-    // be sent (bytes that are not UTF-8, control characters). A single
-    // quote stands between them, escaped.
-    enum class Teil { Ohne, Einfach, Dollar };
-    Teil offen = Teil::Ohne;
-    std::string wort;
-    const auto oeffnen = [&](Teil teil) {
-        if (offen == teil)
-            return;
-        if (offen != Teil::Ohne)
-            wort += '\'';
-        if (teil == Teil::Einfach)
-            wort += '\'';
-        else if (teil == Teil::Dollar)
-            wort += "$'";
-        offen = teil;
-    };
-    constexpr char Hex[] = "0123456789abcdef";
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        std::size_t laenge = 1;
-        if (byte == '\'') {
-            oeffnen(Teil::Ohne);
-            wort += "\\'";
-        } else if (byte >= 0x20 && byte < 0x7F) {
-            oeffnen(Teil::Einfach);
-            wort += text[i];
-        } else if ((laenge = ZeigbarLaenge(text.substr(i))) != 0) {
-            oeffnen(Teil::Einfach);
-            wort.append(text.substr(i, laenge));
-        } else {
-            // Byte by byte: a C1 control goes as its two bytes.
-            laenge = std::max<std::size_t>(Utf8Laenge(text.substr(i)), 1);
-            oeffnen(Teil::Dollar);
-            for (const char c : text.substr(i, laenge)) {
-                wort += "\\x";
-                wort += Hex[static_cast<unsigned char>(c) >> 4];
-                wort += Hex[static_cast<unsigned char>(c) & 0xF];
-            }
-        }
-        i += laenge;
-    }
-    oeffnen(Teil::Ohne);
-    return wort.empty() ? "''" : wort;
-}
-
-namespace {
 
 // The line breaks that copying a path from a terminal or a file manager
 // brings along at its end (LF, CR LF, CR).
@@ -306,7 +181,7 @@ void TeilAnhaengen(std::string& zeile, std::string_view text, bool istDatei)
 {
     text = OhneZeilenende(text);
     if (EnthaeltEinesVon(text, "\n\r"))
-        zeile.append(ShellWort(text));
+        zeile.append(shell::Wort(text));
     else if (istDatei && EnthaeltEinesVon(text, "?*"))
         MitJokernAnhaengen(zeile, text);
     else
@@ -314,26 +189,6 @@ void TeilAnhaengen(std::string& zeile, std::string_view text, bool istDatei)
 }
 
 }  // namespace
-
-std::string HomeDirAus(const std::function<const char*(const char*)>& getenv)
-{
-    auto gesetzt = [&](const char* name) -> const char* {
-        const char* wert = getenv(name);
-        return (wert && *wert) ? wert : nullptr;
-    };
-    if (const char* home = gesetzt("HOME"))
-        return MitSchraegstrich(home);
-    for (const char* name : {"TEMP", "TMP", "TMPDIR"})
-        if (const char* temp = gesetzt(name))
-            return MitSchraegstrich(temp);
-    return "/tmp/";
-}
-
-const std::string& HomeDir()
-{
-    static const std::string home = HomeDirAus([](const char* name) { return std::getenv(name); });
-    return home;
-}
 
 std::string Zusammensetzen(const Befehlsteile& teile)
 {

@@ -47,18 +47,19 @@ private:
 
 // The process in the locale `locale`, as a start with LC_ALL=`locale`
 // would find it (message catalogues, the toolkit's own texts), until the
-// end of the object; then back to the tests' C.UTF-8.
+// end of the object; then back in the locale it had.
 class Sprachumgebung {
 public:
     explicit Sprachumgebung(const char* locale)
     {
-        ::setenv("LC_ALL", locale, 1);
-        ::unsetenv("LANGUAGE");
+        umgebung_.emplace();
+        umgebung_->Setzen("LC_ALL", locale);
+        umgebung_->Loeschen("LANGUAGE");
         gefunden_ = std::setlocale(LC_ALL, "") != nullptr;
     }
     ~Sprachumgebung()
     {
-        ::setenv("LC_ALL", "C.UTF-8", 1);
+        umgebung_.reset();
         std::setlocale(LC_ALL, "");
     }
     Sprachumgebung(const Sprachumgebung&) = delete;
@@ -68,6 +69,7 @@ public:
     bool Gefunden() const { return gefunden_; }
 
 private:
+    std::optional<hilfen::Umgebung> umgebung_;
     bool gefunden_ = false;
 };
 
@@ -77,7 +79,8 @@ inline constexpr const char* Desktopordner = "My Docs";
 
 // Each test gets a fresh main window, a private /tmp and a stand-in
 // terminal first on PATH. Given a locale, the window is built in it, with
-// the desktop's documents folder Desktopordner.
+// the desktop's documents folder Desktopordner. What a test changes in
+// the environment goes through `umgebung`, which puts it back at the end.
 class FensterTest : public testing::Test {
 protected:
     explicit FensterTest(const char* locale = nullptr) : locale_(locale) {}
@@ -108,6 +111,9 @@ protected:
     }
 
     hilfen::ErsatzTerminal terminal;
+    // After the terminal, so that it ends first: PATH is back as the
+    // terminal found it before the terminal takes its own place out.
+    hilfen::Umgebung umgebung;
     ProtokollFormular* form = nullptr;
 
 private:

@@ -74,6 +74,35 @@ mode_t Modus(const std::string& pfad)
     return st.st_mode & 07777;
 }
 
+Umgebung::~Umgebung()
+{
+    // Latest first: a variable changed twice ends as it was at the start.
+    for (auto eintrag = vorher_.rbegin(); eintrag != vorher_.rend(); ++eintrag) {
+        if (eintrag->second)
+            ::setenv(eintrag->first.c_str(), eintrag->second->c_str(), 1);
+        else
+            ::unsetenv(eintrag->first.c_str());
+    }
+}
+
+void Umgebung::Merken(const char* name)
+{
+    const char* wert = std::getenv(name);
+    vorher_.emplace_back(name, wert ? std::optional<std::string>(wert) : std::nullopt);
+}
+
+void Umgebung::Setzen(const char* name, const std::string& wert)
+{
+    Merken(name);
+    ::setenv(name, wert.c_str(), 1);
+}
+
+void Umgebung::Loeschen(const char* name)
+{
+    Merken(name);
+    ::unsetenv(name);
+}
+
 TempVerzeichnis::TempVerzeichnis()
 {
     char muster[] = "/tmp/spurlix-test-XXXXXX";
@@ -344,11 +373,10 @@ ErsatzTerminal::~ErsatzTerminal()
         ::kill(pid, SIGKILL);
 }
 
-void ErsatzTerminal::Vorschalten() const
+void ErsatzTerminal::Vorschalten()
 {
     const char* alt = std::getenv("PATH");
-    const std::string neu = Verzeichnis() + ":" + (alt ? alt : "/usr/bin:/bin");
-    ::setenv("PATH", neu.c_str(), 1);
+    umgebung_.Setzen("PATH", Verzeichnis() + ":" + (alt ? alt : "/usr/bin:/bin"));
 }
 
 void ErsatzTerminal::NichtHalten() const

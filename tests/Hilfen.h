@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <concepts>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The cases of a parameterised test are structs whose `name`, any text,
@@ -44,6 +46,25 @@ std::string Lesen(const std::string& pfad);
 void Schreiben(const std::string& pfad, const std::string& inhalt);
 bool Existiert(const std::string& pfad);
 mode_t Modus(const std::string& pfad);  // permission bits
+
+// Environment variables that a test sets or removes, each back as it was
+// when the object ends: the tests of one program share one process.
+class Umgebung {
+public:
+    Umgebung() = default;
+    ~Umgebung();
+    Umgebung(const Umgebung&) = delete;
+    Umgebung& operator=(const Umgebung&) = delete;
+
+    void Setzen(const char* name, const std::string& wert);
+    void Loeschen(const char* name);
+
+private:
+    void Merken(const char* name);
+
+    // Each variable's value before its first change here; none when unset.
+    std::vector<std::pair<std::string, std::optional<std::string>>> vorher_;
+};
 
 // A fresh directory that is removed with everything in it at the end.
 class TempVerzeichnis {
@@ -108,7 +129,8 @@ std::vector<pid_t> Zombies();
 // Number of open file descriptors of this process.
 int OffeneDeskriptoren();
 
-// A stand-in for xterm in its own directory, to be put first on PATH. It
+// A stand-in for xterm in its own directory, to be put first on PATH
+// until the stand-in ends. It
 // writes its arguments one per line to <dir>/argumente, its environment
 // to <dir>/umgebung, its process id to <dir>/pid, runs the program after
 // -e and keeps its output in <dir>/ausgabe, and then, like xterm -hold,
@@ -121,7 +143,7 @@ public:
 
     const std::string& Verzeichnis() const { return dir_.Pfad(); }
     // Puts the stand-in first on PATH.
-    void Vorschalten() const;
+    void Vorschalten();
     void NichtHalten() const;
     // Records only, without running the script.
     void NichtAusfuehren() const;
@@ -137,6 +159,7 @@ public:
 
 private:
     TempVerzeichnis dir_;
+    hilfen::Umgebung umgebung_;
 };
 
 }  // namespace hilfen

@@ -190,7 +190,7 @@ TEST_F(FensterTest, StartSucheSchreibtDasSkriptUndStartetDasTerminal)
 
 TEST_F(FensterTest, EchtesXtermFuehrtDieSucheAusUndAbbruchSchliesstEs)
 {
-    ::setenv("PATH", "/usr/local/bin:/usr/bin:/bin", 1);
+    umgebung.Setzen("PATH", "/usr/local/bin:/usr/bin:/bin");
     hilfen::TempVerzeichnis daten;
     for (const char* name : {"a.txt", "B.TXT", "c.log"})
         hilfen::Schreiben(daten / name, "");
@@ -350,7 +350,7 @@ TEST_F(FensterTest, StartNachGeschlossenemTerminalOeffnetEinNeues)
 TEST_F(FensterTest, FehlendesXtermZeigtDieFehlerboxUndVerliertNichts)
 {
     hilfen::TempVerzeichnis leer;
-    ::setenv("PATH", leer.Pfad().c_str(), 1);
+    umgebung.Setzen("PATH", leer.Pfad());
     oberflaeche::Zeigen(form->Window());
     Klicken(form->CheckBoxAdministrator.Widget());
     const std::string meldung = form->StatusBar.Text();

@@ -46,13 +46,13 @@ TEST(Eingabepuffer, FuegtEinUndLoeschtNachZeichenposition)
         std::string text;
     };
     const std::vector<Schritt> schritte = {
-        {"start", [] {}, "Größe"},
-        {"two of three in the middle", [&] { gtk_entry_buffer_insert_text(puffer, 3, "€x€", 2); }, "Grö€xße"},
-        {"ASCII at the start", [&] { gtk_entry_buffer_insert_text(puffer, 0, ">", -1); }, ">Grö€xße"},
-        {"at the end", [&] { gtk_entry_buffer_insert_text(puffer, 8, "ü", -1); }, ">Grö€xßeü"},
-        {"beyond the end", [&] { gtk_entry_buffer_insert_text(puffer, 99, "!", -1); }, ">Grö€xßeü!"},
-        {"delete inside", [&] { gtk_entry_buffer_delete_text(puffer, 3, 3); }, ">Grßeü!"},
-        {"delete to the end", [&] { gtk_entry_buffer_delete_text(puffer, 5, -1); }, ">Grße"},
+        {"Anfang", [] {}, "Größe"},
+        {"ZweiVonDreiInDerMitte", [&] { gtk_entry_buffer_insert_text(puffer, 3, "€x€", 2); }, "Grö€xße"},
+        {"AsciiAmAnfang", [&] { gtk_entry_buffer_insert_text(puffer, 0, ">", -1); }, ">Grö€xße"},
+        {"AmEnde", [&] { gtk_entry_buffer_insert_text(puffer, 8, "ü", -1); }, ">Grö€xßeü"},
+        {"HinterDemEnde", [&] { gtk_entry_buffer_insert_text(puffer, 99, "!", -1); }, ">Grö€xßeü!"},
+        {"LoeschenInnen", [&] { gtk_entry_buffer_delete_text(puffer, 3, 3); }, ">Grßeü!"},
+        {"LoeschenBisZumEnde", [&] { gtk_entry_buffer_delete_text(puffer, 5, -1); }, ">Grße"},
     };
     for (const Schritt& schritt : schritte) {
         schritt.tun();

@@ -2,7 +2,7 @@
 // The search path buttons and the folder dialog of the main window, driven
 // by real clicks and key presses, with the real GTK file chooser.
 #include "Fenster.h"
-#include "Suche.h"
+#include "Shellwort.h"
 
 #include <gdk/gdkx.h>
 #include <gmock/gmock.h>
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Umgebungen, HomeTest, testing::ValuesIn(HomeFaelle), hi
 
 TEST_F(FensterTest, HomeDirBleibtWieBeimStart)
 {
-    ::setenv("HOME", "/home/anders", 1);
+    umgebung.Setzen("HOME", "/home/anders");
     oberflaeche::Zeigen(form->Window());
     Klicken(form->ButtonHome.Widget());
     EXPECT_EQ(form->EditSuchpfad.Text(), "/home/nutzer/");
@@ -126,7 +126,6 @@ TEST_F(FensterTest, HomeDirBleibtWieBeimStart)
     Application.ReleaseMainForm();
     Application.CreateForm(form);
     EXPECT_EQ(form->EditSuchpfad.Text(), "/home/nutzer/Dokumente/");
-    ::setenv("HOME", "/home/nutzer", 1);
 }
 
 struct Knopf {
@@ -415,7 +414,7 @@ TEST_P(WiederwahlTest, BestaetigenGibtDenGewaehltenOrdnerZurueck)
         Klicken(oberflaeche::Knopf(dialog, "Open"));
     });
     ASSERT_EQ(form->SelectDirectoryDialog.FileName, ordner);
-    ASSERT_EQ(form->EditSuchpfad.Text(), suche::ShellWort(ordner));
+    ASSERT_EQ(form->EditSuchpfad.Text(), shell::Wort(ordner));
 
     // GTK 2 cannot select such a folder safely and opens in the folder
     // that holds it, with nothing selected: confirming takes that one. In
@@ -439,8 +438,8 @@ TEST_P(WiederwahlTest, BestaetigenGibtDenGewaehltenOrdnerZurueck)
         oberflaeche::Taste(GDK_KEY_Return);
     });
     EXPECT_EQ(form->SelectDirectoryDialog.FileName, zurueck);
-    EXPECT_EQ(form->EditSuchpfad.Text(), suche::ShellWort(zurueck));
-    EXPECT_EQ(form->EditBefehl.Text(), BefehlFuer(suche::ShellWort(zurueck)));
+    EXPECT_EQ(form->EditSuchpfad.Text(), shell::Wort(zurueck));
+    EXPECT_EQ(form->EditBefehl.Text(), BefehlFuer(shell::Wort(zurueck)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ordner, WiederwahlTest, testing::ValuesIn(Wiederwahlen), hilfen::NachName);

@@ -107,8 +107,8 @@ TEST(TProcess, AbbruchMitSigtermDannSigkill)
         int signal;          // the one that ends it
     };
     const Fall faelle[] = {
-        {"ends on SIGTERM", "", SIGTERM},
-        {"ignores SIGTERM", "trap \"\" TERM; ", SIGKILL},
+        {"EndetAufSigterm", "", SIGTERM},
+        {"UebergehtSigterm", "trap \"\" TERM; ", SIGKILL},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -185,7 +185,8 @@ TEST(TProcess, NichtAusfuehrbaresProgrammEndetMit127)
 TEST(TProcess, KindErbtUmgebungUndVerzeichnis)
 {
     hilfen::TempVerzeichnis dir;
-    ::setenv("SPURLIX_PROBE", "geerbt", 1);
+    hilfen::Umgebung umgebung;
+    umgebung.Setzen("SPURLIX_PROBE", "geerbt");
     const std::string alt = std::filesystem::current_path();
     std::filesystem::current_path(dir.Pfad());
     TProcess prozess;

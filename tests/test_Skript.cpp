@@ -71,19 +71,20 @@ struct Falle {
 };
 
 const Falle Fallen[] = {
-    {"symbolic link to a file", [](auto& pfad, auto& opfer) { ::symlink(opfer.c_str(), pfad.c_str()); }, false},
-    {"dangling symbolic link", [](auto& pfad, auto& opfer) { ::symlink((opfer + ".neu").c_str(), pfad.c_str()); },
+    {"SymbolischeVerknuepfungAufEineDatei", [](auto& pfad, auto& opfer) { ::symlink(opfer.c_str(), pfad.c_str()); },
      false},
-    {"directory", [](auto& pfad, auto&) { ::mkdir(pfad.c_str(), 0700); }, false},
-    {"FIFO without a reader", [](auto& pfad, auto&) { ::mkfifo(pfad.c_str(), 0600); }, false},
-    {"FIFO with a reader",
+    {"VerwaisteSymbolischeVerknuepfung",
+     [](auto& pfad, auto& opfer) { ::symlink((opfer + ".neu").c_str(), pfad.c_str()); }, false},
+    {"Verzeichnis", [](auto& pfad, auto&) { ::mkdir(pfad.c_str(), 0700); }, false},
+    {"FifoOhneLeser", [](auto& pfad, auto&) { ::mkfifo(pfad.c_str(), 0600); }, false},
+    {"FifoMitLeser",
      [](auto& pfad, auto&) {
          ::mkfifo(pfad.c_str(), 0600);
          ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // stays open for the test
      },
      false},
-    {"second hard link", [](auto& pfad, auto& opfer) { ::link(opfer.c_str(), pfad.c_str()); }, false},
-    {"file of another user",
+    {"ZweiteHarteVerknuepfung", [](auto& pfad, auto& opfer) { ::link(opfer.c_str(), pfad.c_str()); }, false},
+    {"DateiEinesAnderenNutzers",
      [](auto& pfad, auto&) {
          Schreiben(pfad, "fremd\n");
          ::chmod(pfad.c_str(), 0666);
@@ -91,11 +92,11 @@ const Falle Fallen[] = {
      },
      true},
     // Where the file could be swapped for another between writing and use.
-    {"directory all may write to, without the sticky bit",
+    {"VerzeichnisFuerAlleSchreibbarOhneStickyBit",
      [](auto& pfad, auto&) { ::chmod(std::filesystem::path(pfad).parent_path().c_str(), 0777); }, false},
-    {"directory the group may write to, without the sticky bit",
+    {"VerzeichnisFuerDieGruppeSchreibbarOhneStickyBit",
      [](auto& pfad, auto&) { ::chmod(std::filesystem::path(pfad).parent_path().c_str(), 0770); }, false},
-    {"directory of another user, sticky",
+    {"VerzeichnisEinesAnderenNutzersMitStickyBit",
      [](auto& pfad, auto&) {
          const auto verzeichnis = std::filesystem::path(pfad).parent_path();
          ::chmod(verzeichnis.c_str(), 01777);

@@ -147,9 +147,9 @@ TEST_P(EinfuegenTest, ExtremerTextLandetUnveraendertImSkript)
     TEdit& feld = form->*GetParam().feld;
     const std::pair<const char*, std::string> texte[] = {
         {"1 MB", std::string(1 << 20, 'm')},
-        {"printable ASCII", AlleDruckbaren()},
-        {"multi-byte UTF-8", "Grüße – 東京 😀 Ærø"},
-        {"line break", "erste Zeile\nzweite Zeile"},
+        {"DruckbaresAscii", AlleDruckbaren()},
+        {"MehrbyteUtf8", "Grüße – 東京 😀 Ærø"},
+        {"Zeilenumbruch", "erste Zeile\nzweite Zeile"},
     };
     for (const auto& [fall, text] : texte) {
         SCOPED_TRACE(fall);

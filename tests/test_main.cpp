@@ -141,10 +141,10 @@ TEST(Programm, OhneOpenGlUndOhneSpurImTerminal)
         bool glGeladen;     // whether the program loads the GL library
     };
     const Fall faelle[] = {
-        {"GDK_GL not set", nullptr, false},
+        {"GdkGlUngesetzt", nullptr, false},
         // The user's own setting stays, even when it is the program's.
-        {"GDK_GL=disable", "disable", false},
-        {"GDK_GL empty", "", oberflaeche::JeToolkit(false, true)},
+        {"GdkGlDisable", "disable", false},
+        {"GdkGlLeer", "", oberflaeche::JeToolkit(false, true)},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
