@@ -16,5 +16,11 @@ extern "C" const char* __lsan_default_suppressions()
         // GTK 3 starts its accessibility bridge with the display and keeps
         // what the bridge set up, and its connection to the bus, for the
         // whole run.
-        "leak:atk_bridge_adaptor_init\n";
+        "leak:atk_bridge_adaptor_init\n"
+        // GLib's table of quarks leaves its first block behind, made when
+        // the library is loaded, once it grows past it: readers take no
+        // lock. A run with more than 2048 quarks (all window tests of GTK 3
+        // in one process) shows it. Nothing else is allocated by a
+        // library's initialisation and then lost.
+        "leak:_dl_init\n";
 }
