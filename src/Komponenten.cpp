@@ -4,11 +4,14 @@
 #include "Komponenten.h"
 
 #include "Eingabepuffer.h"
+#include "Farben.h"
 
 #include <glib/gi18n-lib.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <utility>
@@ -194,6 +197,9 @@ TCheckBox::TCheckBox(TForm& form, const char* name) : TControl(form, name)
     if (!GTK_IS_CHECK_BUTTON(Widget()))
         throw Exception(Name() + " is not a check box");
     EreignisVerbinden("toggled", G_CALLBACK(Umgeschaltet), OnChange);
+    // The caption stands on what lies behind the box, not on a face of its own.
+    if (GtkWidget* caption = gtk_bin_get_child(GTK_BIN(Widget())))
+        lesbar_.Halten(caption, Widget());
 }
 
 bool TCheckBox::Checked() const
@@ -217,6 +223,277 @@ std::string TButton::Caption() const
 void TButton::SetCaption(const std::string& caption)
 {
     gtk_button_set_label(GTK_BUTTON(Widget()), caption.c_str());
+}
+
+TLabel::TLabel(TForm& form, const char* name) : TControl(form, name)
+{
+    lesbar_.Halten(Widget());
+}
+
+TMemo::TMemo(TForm& form, const char* name) : TControl(form, name)
+{
+    lesbar_.Halten(Widget());
+}
+
+// ------------------------------------------------------------ readable text
+
+namespace {
+
+#if GTK_CHECK_VERSION(3, 0, 0)
+
+farben::Farbe Farbwert(const GdkRGBA& farbe)
+{
+    auto kanal = [](double wert) { return farben::Farbe(std::lround(std::clamp(wert, 0.0, 1.0) * 255)); };
+    return kanal(farbe.red) << 16 | kanal(farbe.green) << 8 | kanal(farbe.blue);
+}
+
+GdkRGBA Hintergrundfarbe(GtkStyleContext* stil)
+{
+    GdkRGBA* farbe = nullptr;
+    gtk_style_context_get(stil, gtk_style_context_get_state(stil), GTK_STYLE_PROPERTY_BACKGROUND_COLOR, &farbe,
+                          nullptr);
+    GdkRGBA ergebnis{0, 0, 0, 0};
+    if (farbe) {
+        ergebnis = *farbe;
+        gdk_rgba_free(farbe);
+    }
+    return ergebnis;
+}
+
+// `farbe` as it shows on `hinten`.
+farben::Farbe Auf(const GdkRGBA& farbe, farben::Farbe hinten)
+{
+    return farben::Mischen(Farbwert(farbe), farbe.alpha, hinten);
+}
+
+// The colour that shows behind a widget: its own background, else that of
+// the nearest ancestor that paints one, through every part-transparent one
+// in between; white where none does.
+farben::Farbe Dahinter(GtkWidget* widget)
+{
+    std::vector<GdkRGBA> schichten;
+    for (GtkWidget* w = widget; w; w = gtk_widget_get_parent(w)) {
+        const GdkRGBA farbe = Hintergrundfarbe(gtk_widget_get_style_context(w));
+        if (farbe.alpha <= 0)
+            continue;
+        schichten.push_back(farbe);
+        if (farbe.alpha >= 1)
+            break;
+    }
+    farben::Farbe ergebnis = farben::Weiss;
+    for (auto schicht = schichten.rbegin(); schicht != schichten.rend(); ++schicht)
+        ergebnis = Auf(*schicht, ergebnis);
+    return ergebnis;
+}
+
+// The style of a node as the theme and the program's style give it,
+// without the widget's own provider (Lesbarkeit's): a style context of its
+// own for the node's path, which inherits from the node's real parent. The
+// node is `widget` itself, or the nodes named `unterknoten` inside it, one
+// below the other, each in the widget's state.
+class Themenstil {
+public:
+    Themenstil(GtkWidget* widget, std::initializer_list<const char*> unterknoten)
+    {
+        GtkWidgetPath* pfad = gtk_widget_path_copy(gtk_widget_get_path(widget));
+        const GtkStateFlags zustand = gtk_widget_get_state_flags(widget);
+        GtkStyleContext* eltern = nullptr;
+        if (unterknoten.size() == 0) {
+            if (GtkWidget* oben = gtk_widget_get_parent(widget))
+                eltern = gtk_widget_get_style_context(oben);
+            Stufe(pfad, eltern, zustand);
+        } else {
+            eltern = gtk_widget_get_style_context(widget);
+            for (const char* name : unterknoten) {
+                gtk_widget_path_append_type(pfad, G_TYPE_NONE);
+                gtk_widget_path_iter_set_object_name(pfad, -1, name);
+                gtk_widget_path_iter_set_state(pfad, -1, zustand);
+                eltern = Stufe(pfad, eltern, zustand);
+            }
+        }
+        gtk_widget_path_unref(pfad);
+    }
+    ~Themenstil()
+    {
+        for (auto stil = stufen_.rbegin(); stil != stufen_.rend(); ++stil)
+            g_object_unref(*stil);
+    }
+    Themenstil(const Themenstil&) = delete;
+    Themenstil& operator=(const Themenstil&) = delete;
+
+    // The colours of the innermost node and of the one `oben` above it.
+    GdkRGBA Schrift(std::size_t oben = 0) const
+    {
+        GtkStyleContext* stil = Stil(oben);
+        GdkRGBA farbe{0, 0, 0, 1};
+        gtk_style_context_get_color(stil, gtk_style_context_get_state(stil), &farbe);
+        return farbe;
+    }
+    GdkRGBA Hintergrund(std::size_t oben = 0) const { return Hintergrundfarbe(Stil(oben)); }
+
+private:
+    GtkStyleContext* Stufe(GtkWidgetPath* pfad, GtkStyleContext* eltern, GtkStateFlags zustand)
+    {
+        GtkStyleContext* stil = gtk_style_context_new();
+        gtk_style_context_set_path(stil, pfad);
+        if (eltern)
+            gtk_style_context_set_parent(stil, eltern);
+        gtk_style_context_set_state(stil, zustand);
+        stufen_.push_back(stil);
+        return stil;
+    }
+    GtkStyleContext* Stil(std::size_t oben) const { return stufen_[stufen_.size() - 1 - oben]; }
+
+    std::vector<GtkStyleContext*> stufen_;
+};
+
+// A CSS rule that sets the colour of `knoten` to `farbe`.
+std::string Farbregel(const char* knoten, farben::Farbe farbe)
+{
+    char regel[64];
+    std::snprintf(regel, sizeof regel, "%s { color: #%06X; }\n", knoten, farbe);
+    return regel;
+}
+
+#else
+
+farben::Farbe Farbwert(const GdkColor& farbe)
+{
+    return farben::Farbe(farbe.red >> 8) << 16 | farben::Farbe(farbe.green >> 8) << 8 | (farbe.blue >> 8);
+}
+
+GdkColor AlsGdk(farben::Farbe farbe)
+{
+    GdkColor ergebnis{};
+    ergebnis.red = guint16((farbe >> 16 & 0xFF) * 257);
+    ergebnis.green = guint16((farbe >> 8 & 0xFF) * 257);
+    ergebnis.blue = guint16((farbe & 0xFF) * 257);
+    return ergebnis;
+}
+
+// Gives `eigen`, the widget's own style, the text colour `art` for
+// `zustand` where the theme's `schrift` does not stand out enough from
+// `grund`, and takes it out again where it does; true if it changed.
+bool Einstellen(GtkRcStyle* eigen, GtkStateType zustand, GtkRcFlags art, GdkColor& eigene, const GdkColor& schrift,
+                const GdkColor& grund)
+{
+    const farben::Farbe soll = farben::LesbareSchrift(Farbwert(schrift), Farbwert(grund));
+    const bool gesetzt = eigen->color_flags[zustand] & art;
+    if (soll == Farbwert(schrift)) {
+        if (!gesetzt)
+            return false;
+        eigen->color_flags[zustand] = GtkRcFlags(eigen->color_flags[zustand] & ~art);
+        return true;
+    }
+    if (gesetzt && Farbwert(eigene) == soll)
+        return false;
+    eigene = AlsGdk(soll);
+    eigen->color_flags[zustand] = GtkRcFlags(eigen->color_flags[zustand] | art);
+    return true;
+}
+
+#endif
+
+}  // namespace
+
+struct LesbarkeitSignale {
+    static void Geaendert(GtkWidget*, gpointer daten) { static_cast<Lesbarkeit*>(daten)->Anpassen(); }
+#if !GTK_CHECK_VERSION(3, 0, 0)
+    static void StilGesetzt(GtkWidget*, GtkStyle*, gpointer daten)
+    {
+        static_cast<Lesbarkeit*>(daten)->Anpassen();
+    }
+#endif
+};
+
+void Lesbarkeit::Halten(GtkWidget* text, GtkWidget* auch)
+{
+    text_ = text;
+#if GTK_CHECK_VERSION(3, 0, 0)
+    // GTK 3 tells of every new look, of the theme's and of a new state
+    // alike, once the style has been worked out.
+    stil_ = Verbindung(text, "style-updated", G_CALLBACK(LesbarkeitSignale::Geaendert), this, true);
+    if (auch)
+        stilAuch_ = Verbindung(auch, "style-updated", G_CALLBACK(LesbarkeitSignale::Geaendert), this, true);
+#else
+    // GTK 2 gives a widget its style, with a colour for each state, when
+    // it is first shown and again whenever the theme changes.
+    (void)auch;
+    stil_ = Verbindung(text, "style-set", G_CALLBACK(LesbarkeitSignale::StilGesetzt), this, true);
+#endif
+}
+
+void Lesbarkeit::Anpassen()
+{
+    if (passtAn_ || !text_)
+        return;
+    Markierung passtAn(passtAn_);
+#if GTK_CHECK_VERSION(3, 0, 0)
+    // What the theme gives, read without the widget's own provider; the
+    // provider then holds only what the theme's colours need.
+    std::string css;
+    if (GTK_IS_TEXT_VIEW(text_)) {
+        // The text stands on the background of its node "text", the
+        // selected text on that of "selection" inside it. Once the text
+        // has a colour of its own, the selection gets one too, so that it
+        // does not take the text's by inheritance.
+        const Themenstil thema(text_, {"text", "selection"});
+        const farben::Farbe grund = Auf(thema.Hintergrund(1), Dahinter(text_));
+        const farben::Farbe schrift = Auf(thema.Schrift(1), grund);
+        const farben::Farbe auswahlgrund = Auf(thema.Hintergrund(), grund);
+        const farben::Farbe auswahl = Auf(thema.Schrift(), auswahlgrund);
+        const farben::Farbe text = farben::LesbareSchrift(schrift, grund);
+        const farben::Farbe markiert = farben::LesbareSchrift(auswahl, auswahlgrund);
+        if (text != schrift || markiert != auswahl)
+            css = Farbregel("text", text) + Farbregel("text selection", markiert);
+    } else {
+        const Themenstil thema(text_, {});
+        const farben::Farbe grund = Dahinter(text_);
+        const farben::Farbe schrift = Auf(thema.Schrift(), grund);
+        const farben::Farbe soll = farben::LesbareSchrift(schrift, grund);
+        if (soll != schrift)
+            css = Farbregel("*", soll);
+    }
+    if (css == css_)
+        return;
+    css_ = css;
+    if (!eigenerStil_) {
+        eigenerStil_ = GReferenz::Uebernehmen(gtk_css_provider_new());
+        // Above the program's style, below the user's own (~/.config/gtk-3.0/gtk.css).
+        gtk_style_context_add_provider(gtk_widget_get_style_context(text_), GTK_STYLE_PROVIDER(eigenerStil_.Objekt()),
+                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+    }
+    gtk_css_provider_load_from_data(GTK_CSS_PROVIDER(eigenerStil_.Objekt()), css_.c_str(), -1, nullptr);
+#else
+    // The theme's colours with the program's style, without the widget's
+    // own (gtk_rc_get_style); the widget's own gets what they need.
+    GtkStyle* thema = gtk_rc_get_style(text_);
+    if (!thema)
+        return;
+    GtkRcStyle* eigen = gtk_widget_get_modifier_style(text_);
+    bool geaendert = false;
+    if (GTK_IS_TEXT_VIEW(text_)) {
+        // Its text on its base colour; the selected text on the base of
+        // the selection: SELECTED while it has the focus, ACTIVE without.
+        for (const GtkStateType zustand : {GTK_STATE_NORMAL, GTK_STATE_SELECTED, GTK_STATE_ACTIVE})
+            geaendert |= Einstellen(eigen, zustand, GTK_RC_TEXT, eigen->text[zustand], thema->text[zustand],
+                                    thema->base[zustand]);
+    } else {
+        // A label paints no background: the colour behind it is that of the
+        // nearest widget with a window of its own. A check box keeps it
+        // under the pointer too (spurlix.gtkrc).
+        GtkWidget* maler = gtk_widget_get_parent(text_);
+        while (maler && !gtk_widget_get_has_window(maler))
+            maler = gtk_widget_get_parent(maler);
+        if (!maler)
+            return;
+        const GdkColor grund = gtk_widget_get_style(maler)->bg[GTK_STATE_NORMAL];
+        for (const GtkStateType zustand : {GTK_STATE_NORMAL, GTK_STATE_ACTIVE, GTK_STATE_PRELIGHT})
+            geaendert |= Einstellen(eigen, zustand, GTK_RC_FG, eigen->fg[zustand], thema->fg[zustand], grund);
+    }
+    if (geaendert)
+        gtk_widget_modify_style(text_, eigen);
+#endif
 }
 
 struct TStatusBarSignale {

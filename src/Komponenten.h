@@ -51,6 +51,33 @@ private:
     Verbindung verbindung_;
 };
 
+// Keeps the text that a widget draws readable on the colour behind it,
+// whatever the theme: in the theme's own colour where that stands out
+// enough from it (farben::Lesbar), else in black or white; for a text view
+// also its selected text. It follows every change of the theme and of the
+// widget's state while the program runs.
+class Lesbarkeit {
+public:
+    Lesbarkeit() = default;
+    Lesbarkeit(const Lesbarkeit&) = delete;
+    Lesbarkeit& operator=(const Lesbarkeit&) = delete;
+
+    // `text` draws the text; a change of the look of `auch` (the check box
+    // around its caption) is followed, too.
+    void Halten(GtkWidget* text, GtkWidget* auch = nullptr);
+
+private:
+    friend struct LesbarkeitSignale;
+    void Anpassen();
+
+    GtkWidget* text_ = nullptr;
+    bool passtAn_ = false;  // inside Anpassen: the changes of look are its own
+    Verbindung stil_;
+    Verbindung stilAuch_;
+    GReferenz eigenerStil_;  // GTK 3: the widget's own style provider
+    std::string css_;        // and the style it holds
+};
+
 // A one-line edit field. OnChange runs after every change the user makes,
 // and, nested inside SetText, once for every SetText that changes the text;
 // never for a text equal to the current one and never while the window is
@@ -77,6 +104,9 @@ public:
     bool Checked() const;
 
     TNotifyEvent OnChange;
+
+private:
+    Lesbarkeit lesbar_;
 };
 
 class TButton : public TControl {
@@ -98,12 +128,18 @@ public:
 // Controls without events or run-time state.
 class TLabel : public TControl {
 public:
-    using TControl::TControl;
+    TLabel(TForm& form, const char* name);
+
+private:
+    Lesbarkeit lesbar_;
 };
 
 class TMemo : public TControl {
 public:
-    using TControl::TControl;
+    TMemo(TForm& form, const char* name);
+
+private:
+    Lesbarkeit lesbar_;
 };
 
 class TPanel : public TControl {

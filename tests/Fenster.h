@@ -7,6 +7,7 @@
 #include "Hilfen.h"
 #include "Meldungen.h"
 #include "Oberflaeche.h"
+#include "Themen.h"
 
 #include <gtest/gtest.h>
 
@@ -79,11 +80,15 @@ inline constexpr const char* Desktopordner = "My Docs";
 
 // Each test gets a fresh main window, a private /tmp and a stand-in
 // terminal first on PATH. Given a locale, the window is built in it, with
-// the desktop's documents folder Desktopordner. What a test changes in
-// the environment goes through `umgebung`, which puts it back at the end.
+// the desktop's documents folder Desktopordner; given a theme, in that
+// theme. What a test changes in the environment goes through `umgebung`,
+// which puts it back at the end.
 class FensterTest : public testing::Test {
 protected:
-    explicit FensterTest(const char* locale = nullptr) : locale_(locale) {}
+    explicit FensterTest(const char* locale = nullptr, const themen::Thema& thema = themen::OhneThema)
+        : locale_(locale), thema_(thema)
+    {
+    }
 
     void SetUp() override
     {
@@ -96,6 +101,9 @@ protected:
             sprache_.emplace(locale_);
             ASSERT_TRUE(sprache_->Gefunden()) << locale_ << " is missing: setup/einrichten generates it";
         }
+        thema.emplace(thema_);
+        ASSERT_TRUE(thema->Vorhanden()) << "the theme " << thema->Name()
+                                        << " is missing: setup/einrichten test installs it";
         terminal.Vorschalten();
         Application.CreateForm(form);
     }
@@ -108,6 +116,7 @@ protected:
         }
         form = nullptr;
         sprache_.reset();
+        thema.reset();
     }
 
     hilfen::ErsatzTerminal terminal;
@@ -115,9 +124,12 @@ protected:
     // terminal found it before the terminal takes its own place out.
     hilfen::Umgebung umgebung;
     ProtokollFormular* form = nullptr;
+    // The theme the window is built in; a test may switch it on the way.
+    std::optional<themen::Themenumgebung> thema;
 
 private:
     const char* locale_;
+    themen::Thema thema_;
     std::optional<Sprachumgebung> sprache_;
 };
 

@@ -108,4 +108,39 @@ inline Statusrahmen Rahmen([[maybe_unused]] GtkStatusbar* bar)
     return rahmen;
 }
 
+// Whether the theme `name` is installed (GTK 3 has Adwaita and the two
+// HighContrast themes built in).
+inline bool ThemaVorhanden(const std::string& name)
+{
+#if GTK_CHECK_VERSION(3, 0, 0)
+    if (name == "Adwaita" || name == "HighContrast" || name == "HighContrastInverse")
+        return true;
+    const char* datei = "gtk-3.0/gtk.css";
+#else
+    const char* datei = "gtk-2.0/gtkrc";
+#endif
+    for (const gchar* const* ort = g_get_system_data_dirs(); *ort; ++ort) {
+        gchar* pfad = g_build_filename(*ort, "themes", name.c_str(), datei, nullptr);
+        const bool da = g_file_test(pfad, G_FILE_TEST_IS_REGULAR);
+        g_free(pfad);
+        if (da)
+            return true;
+    }
+    return false;
+}
+
+// Puts the toolkit into the theme `name`, as the desktop does through its
+// settings: GTK 2 reads its rc files anew and restyles every widget, GTK 3
+// loads the theme's style. Returns the theme it had.
+inline std::string ThemaSetzen(const std::string& name)
+{
+    GtkSettings* einstellungen = gtk_settings_get_default();
+    gchar* vorher = nullptr;
+    g_object_get(einstellungen, "gtk-theme-name", &vorher, nullptr);
+    const std::string ergebnis = vorher ? vorher : "";
+    g_free(vorher);
+    g_object_set(einstellungen, "gtk-theme-name", name.c_str(), nullptr);
+    return ergebnis;
+}
+
 }  // namespace toolkit

@@ -42,6 +42,10 @@ int main(int argc, char** argv)
     // GTK 3's chooser keeps them with GSettings, which would reach the
     // user's settings through the session bus: they stay in memory.
     ::setenv("GSETTINGS_BACKEND", "memory", 1);
+    // The window as it was designed, whatever theme the caller's desktop
+    // names: the tests that want a theme set it themselves (Themen.h).
+    ::unsetenv("GTK_THEME");
+    ::unsetenv("GTK2_RC_FILES");
     // The catalogues of this build, in the locale the tests were started
     // in (tests/runner/testen: C.UTF-8, the program's own texts).
     sprache::Einrichten(SPURLIX_KATALOGE);

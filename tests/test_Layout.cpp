@@ -4,6 +4,7 @@
 // by real key presses. The same table for GTK 2 and GTK 3; where the two
 // legitimately differ, the test says so with JeToolkit.
 #include "Fenster.h"
+#include "Layoutpruefung.h"
 #include "Ressourcen.h"
 #include "Toolkit.h"
 #include "XEigenschaft.h"
@@ -30,149 +31,11 @@ using toolkit::Anforderung;
 using toolkit::Schrift;
 using toolkit::UnterDemZeiger;
 using Woerter = std::vector<std::string>;
-
-GtkWidget* Steuerelement(TForm& form, const char* name)
-{
-    GObject* objekt = gtk_builder_get_object(form.Builder(), name);
-    if (!objekt || !GTK_IS_WIDGET(objekt))
-        throw std::runtime_error(std::string("no widget ") + name);
-    return GTK_WIDGET(objekt);
-}
-
-std::string Name(GtkWidget* widget)
-{
-    const char* name = widget ? gtk_buildable_get_name(GTK_BUILDABLE(widget)) : nullptr;
-    return name ? name : "(keiner)";
-}
-
-// A widget's place and size, measured from the top left corner of `bezug`.
-struct Rechteck {
-    int x, y, breite, hoehe;
-    bool operator==(const Rechteck&) const = default;
-    bool Ueberschneidet(const Rechteck& r) const
-    {
-        return x < r.x + r.breite && r.x < x + breite && y < r.y + r.hoehe && r.y < y + hoehe;
-    }
-};
-
-void PrintTo(const Rechteck& r, std::ostream* aus)
-{
-    *aus << r.x << ", " << r.y << ", " << r.breite << " x " << r.hoehe;
-}
-
-GtkAllocation Bereich(GtkWidget* widget)
-{
-    GtkAllocation bereich;
-    gtk_widget_get_allocation(widget, &bereich);
-    return bereich;
-}
-
-Rechteck Lage(GtkWidget* widget, GtkWidget* bezug)
-{
-    int x = 0;
-    int y = 0;
-    gtk_widget_translate_coordinates(widget, bezug, 0, 0, &x, &y);
-    const GtkAllocation bereich = Bereich(widget);
-    return {x, y, bereich.width, bereich.height};
-}
-
-GtkWidget* Fenster(TForm& form)
-{
-    return GTK_WIDGET(form.Window());
-}
-
-// Every widget under `wurzel`, `wurzel` included.
-void Alle(GtkWidget* wurzel, const std::function<void(GtkWidget*)>& tun)
-{
-    tun(wurzel);
-    if (!GTK_IS_CONTAINER(wurzel))
-        return;
-    GList* kinder = gtk_container_get_children(GTK_CONTAINER(wurzel));
-    for (GList* kind = kinder; kind; kind = kind->next)
-        Alle(GTK_WIDGET(kind->data), tun);
-    g_list_free(kinder);
-}
-
-// What the window shows on the screen right now.
-GRef<GdkPixbuf> Bildschirmfoto(GtkWidget* fenster)
-{
-    oberflaeche::Zeichnen(fenster);
-    XSync(gdk_x11_get_default_xdisplay(), False);
-    GdkWindow* flaeche = gtk_widget_get_window(fenster);
-    const int breite = gdk_window_get_width(flaeche);
-    const int hoehe = gdk_window_get_height(flaeche);
-    return toolkit::Foto(flaeche, breite, hoehe);
-}
-
-// The colour at `x`, `y` as 0xRRGGBB.
-unsigned Farbe(GdkPixbuf* bild, int x, int y)
-{
-    const guint8* p =
-        gdk_pixbuf_get_pixels(bild) + y * gdk_pixbuf_get_rowstride(bild) + x * gdk_pixbuf_get_n_channels(bild);
-    return unsigned(p[0]) << 16 | unsigned(p[1]) << 8 | p[2];
-}
+using namespace layout;
 
 unsigned Helligkeit(unsigned farbe)
 {
     return (farbe >> 16 & 0xFF) + (farbe >> 8 & 0xFF) + (farbe & 0xFF);
-}
-
-constexpr unsigned Gruen = 0xC0DCC0;
-constexpr unsigned Creme = 0xFFFBF0;
-
-// The controls on the panel as designed; a height of 0 follows the font.
-struct Platz {
-    const char* name;
-    Rechteck rechteck;
-};
-
-const Platz Plaetze[] = {
-    {"CheckBoxSchreibung", {16, 16, 427, 0}},
-    {"MemoAnleitung", {440, 24, 320, 321}},
-    {"CheckBoxMitRechten", {16, 48, 284, 0}},
-    {"CheckBoxAdministrator", {16, 80, 249, 0}},
-    {"LabelSuchDatei", {16, 184, 62, 0}},
-    {"EditSuchDatei", {88, 184, 336, 0}},
-    {"LabelSuchpfad", {16, 232, 59, 0}},
-    {"EditSuchpfad", {88, 232, 336, 0}},
-    {"ButtonHomeDokumente", {88, 272, 160, 25}},
-    {"ButtonHome", {264, 272, 160, 25}},
-    {"ButtonDialogGesamtesSystem", {88, 312, 160, 25}},
-    {"ButtonDialogPfadsuche", {264, 312, 160, 25}},
-    {"LabelBefehlFIND", {16, 352, 41, 0}},
-    {"EditBefehl", {88, 352, 672, 0}},
-    {"BitBtnStart", {88, 400, 80, 25}},
-    {"ButtonAbbruch", {648, 400, 112, 25}},
-};
-
-GtkWidget* Statuspanel(TForm& form)
-{
-    return gtk_widget_get_parent(gtk_statusbar_get_message_area(GTK_STATUSBAR(Steuerelement(form, "StatusBar"))));
-}
-
-// Every control where it is designed, on the panel that lies where it is
-// designed; `fenster` is the window's client area.
-void PruefePlaetze(TForm& form, const Rechteck& fenster)
-{
-    GtkWidget* panel = Steuerelement(form, "PanelComputer");
-    EXPECT_EQ(Lage(panel, Fenster(form)), (Rechteck{18, 8, 776, 440}));
-    for (const Platz& platz : Plaetze) {
-        GtkWidget* control = Steuerelement(form, platz.name);
-        const Rechteck lage = Lage(control, panel);
-        Rechteck erwartet = platz.rechteck;
-        if (erwartet.hoehe == 0) {
-            erwartet.hoehe = Anforderung(control).height;
-            EXPECT_GE(erwartet.hoehe, 13) << platz.name << ": at least as high as the font";
-        }
-        EXPECT_EQ(lage, erwartet) << platz.name;
-    }
-
-    // The status bar lies along the bottom edge, across the full width,
-    // with its one panel 800 wide.
-    GtkWidget* bar = Steuerelement(form, "StatusBar");
-    const int hoehe = Anforderung(bar).height;
-    EXPECT_EQ(Lage(bar, Fenster(form)), (Rechteck{0, fenster.hoehe - hoehe, fenster.breite, hoehe}));
-    EXPECT_EQ(Lage(Statuspanel(form), bar), (Rechteck{0, 0, 800, hoehe}));
 }
 
 TEST_F(FensterTest, JedesSteuerelementLiegtWoEntworfen)
@@ -211,46 +74,10 @@ TEST_F(FensterTest, JedesSteuerelementLiegtWoEntworfen)
     EXPECT_LE(textX - Bereich(Statuspanel(*form)).x, 4) << "left-aligned text";
 }
 
-// Every text has the room it asks for, inside its control.
-void PruefeTextplatz(TForm& form)
-{
-    GtkWidget* panel = Steuerelement(form, "PanelComputer");
-    Alle(panel, [&](GtkWidget* widget) {
-        if (!GTK_IS_LABEL(widget))
-            return;
-        GtkWidget* control = widget;
-        while (!gtk_buildable_get_name(GTK_BUILDABLE(control)) && gtk_widget_get_parent(control))
-            control = gtk_widget_get_parent(control);
-        const std::string name = Name(control) + " (" + gtk_label_get_text(GTK_LABEL(widget)) + ")";
-        const GtkRequisition anforderung = Anforderung(widget);
-        const Rechteck lage = Lage(widget, control);
-        const Rechteck rahmen = Lage(control, control);
-        EXPECT_GE(lage.breite, anforderung.width) << name;
-        EXPECT_GE(lage.hoehe, anforderung.height) << name;
-        EXPECT_TRUE(lage.x >= 0 && lage.y >= 0 && lage.x + lage.breite <= rahmen.breite &&
-                    lage.y + lage.hoehe <= rahmen.hoehe)
-            << name << " at " << testing::PrintToString(lage) << " in " << testing::PrintToString(rahmen);
-    });
-}
-
 TEST_F(FensterTest, NichtsUeberdecktNichtsUndNichtsIstAbgeschnitten)
 {
     oberflaeche::Zeigen(form->Window());
-    GtkWidget* panel = Steuerelement(*form, "PanelComputer");
-    for (const Platz& a : Plaetze) {
-        const Rechteck lage = Lage(Steuerelement(*form, a.name), panel);
-        EXPECT_TRUE(lage.x >= 0 && lage.y >= 0 && lage.x + lage.breite <= 776 && lage.y + lage.hoehe <= 440)
-            << a.name << " lies on the panel";
-        for (const Platz& b : Plaetze) {
-            if (&b <= &a)
-                continue;
-            // As designed, the first check box's caption with its trailing
-            // blanks reaches 3 pixels under the help text.
-            if (std::string(a.name) == "CheckBoxSchreibung" && std::string(b.name) == "MemoAnleitung")
-                continue;
-            EXPECT_FALSE(lage.Ueberschneidet(Lage(Steuerelement(*form, b.name), panel))) << a.name << " and " << b.name;
-        }
-    }
+    PruefeUeberdeckung(*form);
     PruefeTextplatz(*form);
 }
 
@@ -354,6 +181,21 @@ double Pixel(GtkWidget* widget, const PangoFontDescription* schrift)
     return groesse * pango_cairo_context_get_resolution(gtk_widget_get_pango_context(widget)) / 72;
 }
 
+// The families that a font description names, in their order.
+std::string Familien(const PangoFontDescription* schrift)
+{
+    std::string ergebnis;
+    std::istringstream liste(pango_font_description_get_family(schrift));
+    for (std::string familie; std::getline(liste, familie, ',');) {
+        familie.erase(0, familie.find_first_not_of(' '));
+        familie.erase(familie.find_last_not_of(' ') + 1);
+        ergebnis += (ergebnis.empty() ? "" : ", ") + familie;
+    }
+    return ergebnis;
+}
+
+// Arial where it is installed; else the fonts with Arial's metrics, by
+// name, also where fontconfig has no alias that maps Arial to them.
 TEST_F(FensterTest, SchriftHatFestePixelgroesse)
 {
     oberflaeche::Zeigen(form->Window());
@@ -363,7 +205,7 @@ TEST_F(FensterTest, SchriftHatFestePixelgroesse)
         if (widget == panel)
             return;
         PangoFontDescription* schrift = Schrift(widget);
-        EXPECT_STREQ(pango_font_description_get_family(schrift), "Arial") << Name(widget);
+        EXPECT_EQ(Familien(schrift), "Arial, Liberation Sans, Arimo") << Name(widget);
         EXPECT_DOUBLE_EQ(Pixel(widget, schrift), 13) << Name(widget);
         if (oberflaeche::Toolkit == 2) {
             EXPECT_TRUE(pango_font_description_get_size_is_absolute(schrift)) << Name(widget) << ": pixels";
@@ -436,17 +278,6 @@ TEST(Layout, TexteWieEntworfen)
     gtk_widget_destroy(GTK_WIDGET(fenster));
 }
 
-std::string Text(GtkTextBuffer* puffer)
-{
-    GtkTextIter anfang;
-    GtkTextIter ende;
-    gtk_text_buffer_get_bounds(puffer, &anfang, &ende);
-    gchar* text = gtk_text_buffer_get_text(puffer, &anfang, &ende, TRUE);
-    const std::string ergebnis = text;
-    g_free(text);
-    return ergebnis;
-}
-
 TEST_F(FensterTest, AnleitungHatSiebzehnFesteZeilen)
 {
     GtkTextView* memo = GTK_TEXT_VIEW(Steuerelement(*form, "MemoAnleitung"));
@@ -492,91 +323,14 @@ protected:
     EnglischesFensterTest() : FensterTest("en_US.UTF-8") {}
 };
 
-// How wide `text` is in the font of `widget`.
-int Textbreite(GtkWidget* widget, const char* text)
-{
-    PangoLayout* layout = gtk_widget_create_pango_layout(widget, text);
-    int breite = 0;
-    pango_layout_get_pixel_size(layout, &breite, nullptr);
-    g_object_unref(layout);
-    return breite;
-}
-
-// The label that shows a check box's or a button's caption.
-GtkWidget* Beschriftung(GtkWidget* control)
-{
-    GtkWidget* gefunden = nullptr;
-    Alle(control, [&](GtkWidget* widget) {
-        if (!gefunden && GTK_IS_LABEL(widget))
-            gefunden = widget;
-    });
-    return gefunden;
-}
-
 TEST_F(EnglischesFensterTest, PasstInDasFesteLayout)
 {
     oberflaeche::Zeigen(form->Window());
-    GtkWidget* panel = Steuerelement(*form, "PanelComputer");
     ASSERT_EQ(form->BitBtnStart.Caption(), "Search") << "the English catalogue is in use";
-
-    // The check boxes' captions end no further right than the German ones,
-    // and left of the help text; each label ends before its field.
-    const std::pair<const char*, const char*> kaestchen[] = {
-        {"CheckBoxSchreibung", "(-iname) unterscheide nicht zwischen Groß- und Kleinschreibung       "},
-        {"CheckBoxMitRechten", "(-ls) gibt die Rechte vor jedem Treffer aus     "},
-        {"CheckBoxAdministrator", "Suche mit administrativen Rechten     "},
-    };
-    for (const auto& [name, deutsch] : kaestchen) {
-        GtkWidget* text = Beschriftung(Steuerelement(*form, name));
-        ASSERT_TRUE(text) << name;
-        const int links = Lage(text, panel).x;
-        const int ende = links + Anforderung(text).width;
-        EXPECT_LE(ende, links + Textbreite(text, deutsch)) << name << ": no further right than in German";
-        EXPECT_LT(ende, 440) << name << ": left of the help text";
-    }
-    const std::pair<const char*, const char*> beschriftet[] = {
-        {"LabelSuchDatei", "EditSuchDatei"},
-        {"LabelSuchpfad", "EditSuchpfad"},
-        {"LabelBefehlFIND", "EditBefehl"},
-    };
-    for (const auto& [label, feld] : beschriftet) {
-        const Rechteck lage = Lage(Steuerelement(*form, label), panel);
-        EXPECT_LT(lage.x + Anforderung(Steuerelement(*form, label)).width, Lage(Steuerelement(*form, feld), panel).x)
-            << label;
-    }
-
-    // Every other control lies where it is designed, and every text has
-    // its room.
-    for (const Platz& platz : Plaetze) {
-        if (std::string_view(platz.name).starts_with("Label"))
-            continue;
-        GtkWidget* control = Steuerelement(*form, platz.name);
-        const Rechteck lage = Lage(control, panel);
-        EXPECT_EQ(lage.x, platz.rechteck.x) << platz.name;
-        EXPECT_EQ(lage.y, platz.rechteck.y) << platz.name;
-        EXPECT_EQ(lage.breite, platz.rechteck.breite) << platz.name;
-    }
-    PruefeTextplatz(*form);
-
-    // The help text: 21 lines at most as the box breaks them, all of them
-    // inside the box.
-    GtkTextView* memo = GTK_TEXT_VIEW(Steuerelement(*form, "MemoAnleitung"));
-    GtkTextBuffer* puffer = gtk_text_view_get_buffer(memo);
-    EXPECT_THAT(Text(puffer), testing::StartsWith(" The program is"));
-    GtkTextIter zeile;
-    gtk_text_buffer_get_start_iter(puffer, &zeile);
-    int zeilen = 1;
-    while (gtk_text_view_forward_display_line(memo, &zeile))
-        ++zeilen;
-    EXPECT_LE(zeilen, 21);
-    GtkTextIter ende;
-    gtk_text_buffer_get_end_iter(puffer, &ende);
-    int y = 0;
-    int hoehe = 0;
-    gtk_text_view_get_line_yrange(memo, &ende, &y, &hoehe);
-    GdkRectangle sichtbar;
-    gtk_text_view_get_visible_rect(memo, &sichtbar);
-    EXPECT_LE(y + hoehe, sichtbar.height) << "the last line lies inside the box";
+    EXPECT_THAT(Text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(Steuerelement(*form, "MemoAnleitung")))),
+                testing::StartsWith(" The program is"));
+    PruefePlaetze(*form, {0, 0, 810, 479}, true);
+    PruefeTexteGanz(*form, true);
 }
 
 std::string AusZwischenablage()
