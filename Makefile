@@ -2,7 +2,8 @@
 # spurlix: `make run` sets up, builds and starts the program;
 # `make test` sets up, builds and runs every test, for both toolkits;
 # `make check` is the quick loop: the logic and window tests of one toolkit;
-# `make screenshot` renders the window to doc/, in German and English;
+# `make screenshot` renders the window to doc/, in German and English and
+# in a dark theme;
 # `make pot` makes the translators' template po/spurlix.pot; `make install` and
 # `make uninstall` honour PREFIX and DESTDIR; `make bench` measures both
 # toolkits; `make deb` builds the Debian package into build-deb/; `make
@@ -17,11 +18,13 @@ ifeq ($(GTK),3)
 BUILD      ?= build-gtk3
 SCREENSHOT ?= doc/spurlix-gtk3.png
 SCREENSHOT_EN ?=
+SCREENSHOT_DARK ?=
 DEB_BUILD  ?= build-deb-gtk3
 else ifeq ($(GTK),2)
 BUILD      ?= build
 SCREENSHOT ?= doc/spurlix.png
 SCREENSHOT_EN ?= doc/spurlix-en.png
+SCREENSHOT_DARK ?= doc/spurlix-dark.png
 DEB_BUILD  ?= build-deb
 else
 $(error GTK must be 2 or 3, not $(GTK))
@@ -46,7 +49,9 @@ all: build
 # takes build and the toolkit, running adds run; the tests, the fuzzers,
 # the layout check and the packages bring their own tools.
 SETUP_GROUPS = build gtk$(GTK)
-run screenshot: SETUP_GROUPS = build gtk$(GTK) run
+run: SETUP_GROUPS = build gtk$(GTK) run
+# The dark picture takes a theme of the test group.
+screenshot: SETUP_GROUPS = build gtk$(GTK) run test
 test: SETUP_GROUPS = build gtk2 gtk3 run test format fuzz deb dist
 test-gtk2 test-build-gtk2: SETUP_GROUPS = build gtk2 run test format deb dist
 test-gtk3 test-build-gtk3: SETUP_GROUPS = build gtk3 run test format deb dist
@@ -67,10 +72,11 @@ run: build
 	display/starten $(BUILD)/spurlix
 
 # The pictures of the window that the README shows, one for each toolkit,
-# and the GTK 2 window in English.
+# and the GTK 2 window in English and in GNOME's dark theme.
 screenshot: build
 	display/fotografieren $(BUILD)/spurlix $(SCREENSHOT) de_DE.UTF-8
 	$(if $(SCREENSHOT_EN),display/fotografieren $(BUILD)/spurlix $(SCREENSHOT_EN) en_US.UTF-8)
+	$(if $(SCREENSHOT_DARK),display/fotografieren $(BUILD)/spurlix $(SCREENSHOT_DARK) de_DE.UTF-8 Adwaita-dark)
 
 # The translators' template from the sources; `make test` fails while it is
 # out of date (the test Kataloge).

@@ -71,11 +71,16 @@ private:
     void Anpassen();
 
     GtkWidget* text_ = nullptr;
+    GtkWidget* auch_ = nullptr;
     bool passtAn_ = false;  // inside Anpassen: the changes of look are its own
     Verbindung stil_;
     Verbindung stilAuch_;
-    GReferenz eigenerStil_;  // GTK 3: the widget's own style provider
-    std::string css_;        // and the style it holds
+    Verbindung fokusHin_;  // GTK 3: a text view's focus
+    Verbindung fokusWeg_;
+    GReferenz eigenerStil_;      // GTK 3: the widget's own style provider
+    std::string css_;            // and the style it holds
+    std::string anlass_;         // GTK 3: what the colours were last looked up for
+    bool eigeneFarben_ = false;  // GTK 2: the widget's own style holds colours of ours
 };
 
 // A one-line edit field. OnChange runs after every change the user makes,

@@ -5,9 +5,9 @@
 # an unprivileged user (makepkg refuses root), without the check for
 # dependencies (pacman knows no packages here). makepkg checks the
 # tarball's checksum; the package holds the expected files, depends on
-# gtk3 and xterm, and its program answers with the version. Skipped (77)
-# without root (to become the user nobody) or where makepkg, pacman, bsdtar
-# or fakeroot is missing.
+# gtk3, xterm and ttf-liberation, and its program answers with the
+# version. Skipped (77) without root (to become the user nobody) or where
+# makepkg, pacman, bsdtar or fakeroot is missing.
 # Usage: arch-paket.sh SOURCE_DIR VERSION
 set -eu
 quellen=$1
@@ -30,7 +30,7 @@ als_nobody() {
     runuser -u nobody -- env -i PATH=/usr/bin:/bin HOME="$ziel" LC_ALL=C.UTF-8 "$@"
 }
 als_nobody makepkg --printsrcinfo >"$ziel/srcinfo" || falsch "makepkg --printsrcinfo failed"
-for zeile in "depends = gtk3" "depends = xterm" "makedepends = cmake" "optdepends = sudo: .*" \
+for zeile in "depends = gtk3" "depends = xterm" "depends = ttf-liberation" "makedepends = cmake" "optdepends = sudo: .*" \
     "license = GPL-2.0-or-later" "pkgver = $version" \
     "sha256sums = $(cut -d' ' -f1 "spurlix-$version.tar.xz.sha256")"; do
     grep -qx "	$zeile" "$ziel/srcinfo" || falsch "the PKGBUILD lacks \"$zeile\""
@@ -58,7 +58,7 @@ usr/share/metainfo/io.github.spurlix.spurlix.metainfo.xml"
 bsdtar -tf "$paket" | grep -v -e '/$' -e '^\.' | LC_ALL=C sort >"$ziel/liste"
 printf '%s\n' "$erwartet" | diff -u - "$ziel/liste" >&2 || falsch "the package does not hold the expected files"
 bsdtar -xOf "$paket" .PKGINFO >"$ziel/pkginfo"
-for zeile in "depend = gtk3" "depend = xterm" "optdepend = sudo: .*" "license = GPL-2.0-or-later"; do
+for zeile in "depend = gtk3" "depend = xterm" "depend = ttf-liberation" "optdepend = sudo: .*" "license = GPL-2.0-or-later"; do
     grep -qx "$zeile" "$ziel/pkginfo" || falsch "the package's .PKGINFO lacks \"$zeile\""
 done
 mkdir "$ziel/wurzel"

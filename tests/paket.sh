@@ -75,6 +75,7 @@ case $gtk in
 esac
 printf '%s\n' "$felder" | grep -q "^Depends: .*\b$toolkit\b" || falsch "the package does not depend on $toolkit"
 printf '%s\n' "$felder" | grep -q '^Depends: .*\bxterm\b' || falsch "the package does not depend on xterm"
+printf '%s\n' "$felder" | grep -q '^Depends: .*\bfonts-liberation\b' || falsch "the package does not depend on fonts-liberation"
 printf '%s\n' "$felder" | grep -qx 'Recommends: sudo' || falsch "the package does not recommend sudo"
 
 exit $fehler

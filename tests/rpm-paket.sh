@@ -63,11 +63,11 @@ erwartet="/usr/bin/spurlix
 sed 's|^\(/usr/share/man/.*man1/spurlix\.1\)\..*|\1|' "$ziel/liste" | LC_ALL=C sort >"$ziel/liste.sortiert"
 printf '%s\n' "$erwartet" | diff -u - "$ziel/liste.sortiert" >&2 || falsch "the package does not hold the expected files"
 
-# What it is and what it needs: GPL-2.0-or-later, GTK 3, xterm, sudo.
+# What it is and what it needs: GPL-2.0-or-later, GTK 3, xterm, Liberation Sans, sudo.
 kopf=$(rpm -qp --queryformat '%{NAME} %{VERSION} %{LICENSE}\n' "$paket")
 [ "$kopf" = "spurlix $version GPL-2.0-or-later" ] || falsch "the package is \"$kopf\""
 rpm -qp --requires "$paket" >"$ziel/braucht"
-for braucht in 'libgtk-3\.so\.0()' 'xterm$'; do
+for braucht in 'libgtk-3\.so\.0()' 'xterm$' 'liberation-sans-fonts$'; do
     grep -q "^$braucht" "$ziel/braucht" || falsch "the package does not require $braucht"
 done
 grep -q 'libgtk-x11-2.0' "$ziel/braucht" && falsch "the package requires GTK 2"
