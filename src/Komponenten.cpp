@@ -344,10 +344,43 @@ bool Vorwaehlbar(const std::string& pfad)
 #endif
 }
 
+#if !GTK_CHECK_VERSION(3, 0, 0)
+// GTK 2's location entry completes on its own whatever it holds: the name
+// of the folder it shows selected, or nothing at all once a folder has
+// been opened. The longest start that the names there share goes in, and
+// Enter or Open takes it: a folder whose one subfolder links to / came
+// back as /, "abc" beside "abd" as an "ab" that does not exist. In the
+// chooser the entry completes only when the user asks with Tab, which
+// inserts the common start itself; any other entry as the toolkit does.
+gboolean OhneSelbstergaenzung(GtkEntryCompletion* ergaenzung, const gchar* anfang)
+{
+    GtkWidget* feld = gtk_entry_completion_get_entry(ergaenzung);
+    if (feld && gtk_widget_get_ancestor(feld, GTK_TYPE_FILE_CHOOSER_DIALOG))
+        return TRUE;
+    gboolean erledigt = FALSE;
+    g_signal_chain_from_overridden_handler(ergaenzung, anfang, &erledigt);
+    return erledigt;
+}
+
+void SelbstergaenzungAbschalten()
+{
+    // Once per run: the class keeps the handler, and with it its reference.
+    static const bool abgeschaltet = [] {
+        g_type_class_ref(GTK_TYPE_ENTRY_COMPLETION);
+        g_signal_override_class_handler("insert-prefix", GTK_TYPE_ENTRY_COMPLETION, G_CALLBACK(OhneSelbstergaenzung));
+        return true;
+    }();
+    (void)abgeschaltet;
+}
+#endif
+
 }  // namespace
 
 bool TSelectDirectoryDialog::Execute()
 {
+#if !GTK_CHECK_VERSION(3, 0, 0)
+    SelbstergaenzungAbschalten();
+#endif
     GtkWidget* dialog = gtk_file_chooser_dialog_new(Title.empty() ? _("Select Directory") : Title.c_str(), nullptr,
                                                     GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, nullptr, nullptr);
 #if GTK_CHECK_VERSION(3, 0, 0)

@@ -379,21 +379,35 @@ INSTANTIATE_TEST_SUITE_P(Ordner, WahlTest, testing::ValuesIn(Wahlen), hilfen::Na
 // Folders whose names GTK 2's chooser reads as something else when it
 // shows them as the selected item of the next opening: a leading tilde,
 // which its location entry expands to a home directory, a name that is not
-// UTF-8, and one that looks like a URI. Chosen once, they must come back as
-// they are when the user just confirms the next opening, with Enter in the
-// location entry or with Open; at the least, no other place may come back.
+// UTF-8, and one that looks like a URI; and folders whose contents the
+// entry would complete the name it holds with. Chosen once, they must come
+// back as they are when the user just confirms the next opening, with
+// Enter in the location entry or with Open; at the least, no other place
+// may come back.
 struct Wiederwahl {
     const char* name;
     const char* ordner;
     bool mitEnter;
     bool vorgewaehltGtk2 = false;  // whether GTK 2 opens with it selected
+    // What it holds: subfolders, and a symbolic link to / named
+    // `wurzel`. GTK 2's location entry completed what it held on its own.
+    std::vector<const char*> unterordner = {};
+    const char* wurzel = nullptr;
 };
 
 const Wiederwahl Wiederwahlen[] = {
-    {"TildeRootMitEnter", "/home/nutzer/~root", true}, {"TildeRootMitOpen", "/home/nutzer/~root", false},
-    {"TildeAllein", "/home/nutzer/~", true},           {"TildeNobody", "/home/nutzer/~nobody", true},
-    {"InLatin1", "/home/nutzer/M\xfcll", true},        {"MitDoppelpunkt", "/home/nutzer/sftp:x", true},
-    {"Gewoehnlich", "/home/nutzer/Musik", true, true}, {"GewoehnlichMitOpen", "/home/nutzer/Musik", false, true},
+    {"TildeRootMitEnter", "/home/nutzer/~root", true},
+    {"TildeRootMitOpen", "/home/nutzer/~root", false},
+    {"TildeAllein", "/home/nutzer/~", true},
+    {"TildeNobody", "/home/nutzer/~nobody", true},
+    {"InLatin1", "/home/nutzer/M\xfcll", true},
+    {"MitDoppelpunkt", "/home/nutzer/sftp:x", true},
+    {"Gewoehnlich", "/home/nutzer/Musik", true, true},
+    {"GewoehnlichMitOpen", "/home/nutzer/Musik", false, true},
+    {"EinzigerUnterordnerVerweisAufDieWurzel", "/home/nutzer/Ablage", true, true, {}, "Wurzel"},
+    {"EinzigerUnterordnerVerweisAufDieWurzelMitOpen", "/home/nutzer/Ablage", false, true, {}, "Wurzel"},
+    {"UnterordnerMitGemeinsamemAnfang", "/home/nutzer/Ablage", true, true, {"abc", "abd"}},
+    {"UnterordnerMitGemeinsamemAnfangMitOpen", "/home/nutzer/Ablage", false, true, {"abc", "abd"}},
 };
 
 class WiederwahlTest : public DialogTest, public testing::WithParamInterface<Wiederwahl> {};
@@ -403,6 +417,10 @@ TEST_P(WiederwahlTest, BestaetigenGibtDenGewaehltenOrdnerZurueck)
     const Wiederwahl& fall = GetParam();
     const std::string ordner = fall.ordner;
     ASSERT_EQ(::mkdir(ordner.c_str(), 0755), 0);
+    for (const char* name : fall.unterordner)
+        ::mkdir((ordner + "/" + name).c_str(), 0755);
+    if (fall.wurzel)
+        ::symlink("/", (ordner + "/" + fall.wurzel).c_str());
     // Into the folder, as a double click on it goes, and Open; with the
     // location entry opened on the way (Ctrl+L), which GTK 2's chooser
     // keeps open in its later openings.
