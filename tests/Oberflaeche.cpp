@@ -502,4 +502,29 @@ std::vector<XFenster> FensterMitKlasse(const std::string& klasse)
     });
 }
 
+namespace {
+
+std::string Fenstertext(XFenster fenster, Status (*lesen)(Display*, ::Window, char**))
+{
+    char* text = nullptr;
+    std::string gelesen;
+    if (lesen(XAnzeige(), fenster, &text) && text)
+        gelesen = text;
+    if (text)
+        XFree(text);
+    return gelesen;
+}
+
+}  // namespace
+
+std::string Titel(XFenster fenster)
+{
+    return Fenstertext(fenster, XFetchName);
+}
+
+std::string Symbolname(XFenster fenster)
+{
+    return Fenstertext(fenster, XGetIconName);
+}
+
 }  // namespace oberflaeche

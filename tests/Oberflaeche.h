@@ -110,6 +110,10 @@ void KlickenIn(XFenster fenster, int x, int y);
 std::vector<XFenster> FensterVonProzess(pid_t pid);
 // The top-level windows whose WM_CLASS class is `klasse`.
 std::vector<XFenster> FensterMitKlasse(const std::string& klasse);
+// A window's title (WM_NAME) and icon name (WM_ICON_NAME) as its program
+// set them, Latin-1 or ASCII; empty when it set none.
+std::string Titel(XFenster fenster);
+std::string Symbolname(XFenster fenster);
 // Makes the next GTK 3 program the first on the display: GDK 3 keeps what
 // it found out about the display's OpenGL on the root window (GDK_VISUALS)
 // and looks for OpenGL only where that is missing.

@@ -67,6 +67,16 @@ const HomeFall HomeFaelle[] = {
        "0;x"}},
      "'/home/a'$'\\xc2\\x9d''0;x/Dokumente/'",
      "'/home/a'$'\\xc2\\x9d''0;x/'"},
+    // So do the characters that show as nothing or reorder what follows:
+    // the field shows each byte, in the order bash reads them.
+    {"MitRichtungsumkehrUndGeschuetztemLeerzeichen",
+     {{"HOME", "/home/a\u202eb\u00a0c"}},
+     "'/home/a'$'\\xe2\\x80\\xae''b'$'\\xc2\\xa0''c/Dokumente/'",
+     "'/home/a'$'\\xe2\\x80\\xae''b'$'\\xc2\\xa0''c/'"},
+    {"MitNullbreitemZeichenUndZeilentrenner",
+     {{"HOME", "/home/\u200bx\u2028"}},
+     "'/home/'$'\\xe2\\x80\\x8b''x'$'\\xe2\\x80\\xa8''/Dokumente/'",
+     "'/home/'$'\\xe2\\x80\\x8b''x'$'\\xe2\\x80\\xa8''/'"},
     {"OhneHomeMitTmpdir",
      {{"HOME", nullptr}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", "/var/tmp"}},
      "/var/tmp/Dokumente/",
