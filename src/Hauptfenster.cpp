@@ -73,6 +73,10 @@ TFormspurlix::TFormspurlix()
       PanelComputer(*this, "PanelComputer"),
       StatusBar(*this, "StatusBar")
 {
+    // A folder or file dropped onto the path field goes in as the dialog's
+    // choice does, as a word that the shell reads back as exactly its
+    // path; the field's change reports it.
+    EditSuchpfad.AcceptFiles([this](TObject*, const std::string& pfad) { EditSuchpfad.SetText(shell::Wort(pfad)); });
 }
 
 namespace {

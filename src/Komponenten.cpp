@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -132,7 +134,82 @@ struct TEditSignale {
         if (!feld->setzt_ && feld->OnChange)
             Application.Dispatch([feld] { feld->OnChange(feld); });
     }
+
+    // A drop onto a field that takes files. It runs before the entry's own
+    // handler, which would insert the URIs as text.
+    static void Abgelegt(GtkWidget* widget, GdkDragContext* kontext, gint x, gint y, GtkSelectionData* daten,
+                         guint ziel, guint zeit, gpointer feld);
 };
+
+namespace {
+
+// The target info of a URI list among the drop targets of a field.
+constexpr guint UriZiel = 1;
+
+// The URIs that a drop holds: its URI list, or a text of which every line
+// is the URI of a place ("scheme://...", or "file:..."), as some programs
+// drag a file. None for any other text, which is no URI list.
+std::optional<std::vector<std::string>> AbgelegteUris(GtkSelectionData* daten, guint ziel)
+{
+    gchar** liste = nullptr;
+    if (ziel == UriZiel) {
+        liste = gtk_selection_data_get_uris(daten);
+    } else if (guchar* text = gtk_selection_data_get_text(daten)) {
+        liste = g_uri_list_extract_uris(reinterpret_cast<const gchar*>(text));
+        g_free(text);
+        for (gchar** uri = liste; liste && *uri; ++uri) {
+            gchar* schema = g_uri_parse_scheme(*uri);
+            const bool ort = schema && (g_ascii_strcasecmp(schema, "file") == 0 ||
+                                        std::string_view(*uri + std::strlen(schema)).starts_with("://"));
+            g_free(schema);
+            if (!ort) {
+                g_strfreev(liste);
+                return std::nullopt;
+            }
+        }
+        if (!liste || !*liste) {
+            g_strfreev(liste);
+            return std::nullopt;
+        }
+    }
+    std::vector<std::string> uris;
+    for (gchar** uri = liste; liste && *uri; ++uri)
+        uris.emplace_back(*uri);
+    g_strfreev(liste);
+    return uris;
+}
+
+// The path of a file: URI of this machine, decoded: without a host, or
+// with "localhost" or the machine's own name. None for anything else.
+std::optional<std::string> LokalerPfad(const std::string& uri)
+{
+    gchar* rechner = nullptr;
+    gchar* pfad = g_filename_from_uri(uri.c_str(), &rechner, nullptr);
+    std::optional<std::string> lokal;
+    if (pfad &&
+        (!rechner || g_ascii_strcasecmp(rechner, "localhost") == 0 || g_strcmp0(rechner, g_get_host_name()) == 0))
+        lokal = pfad;
+    g_free(pfad);
+    g_free(rechner);
+    return lokal;
+}
+
+}  // namespace
+
+void TEditSignale::Abgelegt(GtkWidget* widget, GdkDragContext* kontext, gint, gint, GtkSelectionData* daten, guint ziel,
+                            guint zeit, gpointer daten_)
+{
+    auto* feld = static_cast<TEdit*>(daten_);
+    const std::optional<std::vector<std::string>> uris = AbgelegteUris(daten, ziel);
+    if (!uris)
+        return;  // text, which the entry's own handler inserts
+    g_signal_stop_emission_by_name(widget, "drag-data-received");
+    const std::optional<std::string> pfad = uris->size() == 1 ? LokalerPfad(uris->front()) : std::nullopt;
+    // The source learns at once whether the drop was taken.
+    gtk_drag_finish(kontext, pfad.has_value(), FALSE, zeit);
+    if (pfad && feld->onDropFile_)
+        Application.Dispatch([&] { feld->onDropFile_(feld, *pfad); });
+}
 
 namespace {
 
@@ -187,6 +264,19 @@ void TEdit::SetText(const std::string& text)
     }
     if (OnChange)
         OnChange(this);
+}
+
+void TEdit::AcceptFiles(TDropFileEvent handler)
+{
+    onDropFile_ = std::move(handler);
+    // The URI list first: a file manager offers a folder as that and as
+    // the text of its URI, and the field asks for the first it knows.
+    GtkTargetList* ziele = gtk_target_list_new(nullptr, 0);
+    gtk_target_list_add_uri_targets(ziele, UriZiel);
+    gtk_target_list_add_text_targets(ziele, 0);
+    gtk_drag_dest_set_target_list(Widget(), ziele);
+    gtk_target_list_unref(ziele);
+    ablage_ = Verbindung(Widget(), "drag-data-received", G_CALLBACK(TEditSignale::Abgelegt), this);
 }
 
 TCheckBox::TCheckBox(TForm& form, const char* name) : TControl(form, name)
@@ -421,6 +511,40 @@ bool TSelectDirectoryDialog::Execute()
 
 // -------------------------------------------------------------------- form
 
+namespace {
+
+#if !GTK_CHECK_VERSION(3, 0, 0)
+// GTK 2 looks for the target of a drop among the children of a container
+// in their order and goes no further than the first whose area holds the
+// pointer. A frame without contents that the layout draws first, under
+// the controls, would take every drop over them, and refuse it: it moves
+// to the end of the order. It draws its edge alone, which no control
+// touches, so the window looks the same.
+void LeereRahmenNachHinten(GtkWidget* widget)
+{
+    if (!GTK_IS_CONTAINER(widget))
+        return;
+    GList* kinder = gtk_container_get_children(GTK_CONTAINER(widget));
+    for (GList* kind = kinder; kind; kind = kind->next) {
+        GtkWidget* teil = GTK_WIDGET(kind->data);
+        if (GTK_IS_FIXED(widget) && GTK_IS_FRAME(teil) && !gtk_bin_get_child(GTK_BIN(teil))) {
+            gint x = 0;
+            gint y = 0;
+            gtk_container_child_get(GTK_CONTAINER(widget), teil, "x", &x, "y", &y, nullptr);
+            g_object_ref(teil);
+            gtk_container_remove(GTK_CONTAINER(widget), teil);
+            gtk_fixed_put(GTK_FIXED(widget), teil, x, y);
+            g_object_unref(teil);
+        } else {
+            LeereRahmenNachHinten(teil);
+        }
+    }
+    g_list_free(kinder);
+}
+#endif
+
+}  // namespace
+
 TForm::TForm(std::string_view layout, const char* name, std::string onCreate) : onCreate_(std::move(onCreate))
 {
     builder_ = GRef<GtkBuilder>::Uebernehmen(gtk_builder_new());
@@ -435,6 +559,7 @@ TForm::TForm(std::string_view layout, const char* name, std::string onCreate) : 
     // GTK 3 lets a window shrink down to what its contents need at least,
     // and the layout's contents need next to nothing.
     g_object_set(fenster, "allow-shrink", TRUE, nullptr);
+    LeereRahmenNachHinten(window_.get());
 #endif
     ApplyTabOrder();
 }

@@ -507,4 +507,73 @@ TEST_P(AbbruchTest, LaesstDasFensterWieEsWar)
 
 INSTANTIATE_TEST_SUITE_P(Wege, AbbruchTest, testing::ValuesIn(Abbrueche), hilfen::NachName);
 
+// ------------------------------------------------------------------ drops
+
+// What a program drags onto a field emptied before, as a file manager
+// drags a folder (a URI list and the text of its URI) or another program
+// text; and what the field, the command and the status line show then.
+// A refused drop changes nothing.
+struct Ablage {
+    const char* name;
+    TEdit TFormspurlix::*feld;
+    const char* uris;
+    const char* text;
+    const char* feldtext;
+    const char* befehl = nullptr;  // null: the drop is refused
+};
+
+const Ablage Ablagen[] = {
+    // A local folder or file lands as its path, decoded, as a word that
+    // the shell reads back as exactly that path, as the dialog's choice.
+    {"OrdnerAusDemDateimanager", &TFormspurlix::EditSuchpfad, "file:///tmp/Meine%20Musik/\r\n",
+     "file:///tmp/Meine%20Musik/", "'/tmp/Meine Musik/'", "find '/tmp/Meine Musik/' -iname ... -ls "},
+    {"DateiNurAlsText", &TFormspurlix::EditSuchpfad, "", "file:///tmp/it%27s.txt", R"('/tmp/it'\''s.txt')",
+     R"(find '/tmp/it'\''s.txt' -iname ... -ls )"},
+    {"LocalhostMitSchalenzeichenUndZeilenumbruch", &TFormspurlix::EditSuchpfad,
+     "file://localhost/tmp/%24(echo%3EPWNED)%0Ax\r\n", "", R"('/tmp/$(echo>PWNED)'$'\x0a''x')",
+     R"(find '/tmp/$(echo>PWNED)'$'\x0a''x' -iname ... -ls )"},
+    // Nothing that is not here, and not several places at once.
+    {"EntfernterOrdner", &TFormspurlix::EditSuchpfad, "sftp://rechner/srv/daten\r\n", "sftp://rechner/srv/daten", ""},
+    {"DateiAufEinemAnderenRechner", &TFormspurlix::EditSuchpfad, "file://anderer/tmp/x\r\n", "", ""},
+    {"ZweiOrdner", &TFormspurlix::EditSuchpfad, "file:///tmp/a\r\nfile:///tmp/b\r\n", "", ""},
+    // Text that names no place goes in as a paste would, line break and
+    // all, and the command takes it by the rules for pasted text.
+    {"TextAufDenSuchpfad", &TFormspurlix::EditSuchpfad, "", "/srv/daten\n", "/srv/daten\n",
+     "find /srv/daten -iname ... -ls "},
+    {"TextAufDieSuchdatei", &TFormspurlix::EditSuchDatei, "", "bericht *.txt\n", "bericht *.txt\n",
+     R"(find /home/nutzer/Dokumente/ -iname "bericht *.txt" -ls )"},
+    // The file-name field takes no files: a folder's URI is text there.
+    {"OrdnerAufDieSuchdatei", &TFormspurlix::EditSuchDatei, "file:///tmp/x\r\n", "file:///tmp/x", "file:///tmp/x",
+     "find /home/nutzer/Dokumente/ -iname file:///tmp/x -ls "},
+};
+
+class AblageTest : public FensterTest, public testing::WithParamInterface<Ablage> {};
+
+TEST_P(AblageTest, LegtDenPfadAbOderDenTextWieEingefuegt)
+{
+    const Ablage& fall = GetParam();
+    oberflaeche::Zeigen(form->Window());
+    TEdit& feld = form->*fall.feld;
+    oberflaeche::Leeren(feld.Widget());
+    const std::string befehl = form->EditBefehl.Text();
+    form->StatusBar.SetText("-");
+    form->Protokoll.clear();
+
+    oberflaeche::Ziehquelle quelle(fall.uris, fall.text);
+    quelle.Ablegen(feld.Widget());
+    EXPECT_EQ(feld.Text(), fall.feldtext);
+    if (!fall.befehl) {
+        EXPECT_EQ(form->EditBefehl.Text(), befehl);
+        EXPECT_EQ(form->StatusBar.Text(), "-");
+        EXPECT_EQ(form->Protokoll, Woerter{});
+        return;
+    }
+    EXPECT_EQ(form->EditBefehl.Text(), fall.befehl);
+    const bool pfad = fall.feld == &TFormspurlix::EditSuchpfad;
+    EXPECT_EQ(form->StatusBar.Text(), pfad ? meldung::Suchpfad : meldung::Suchdatei);
+    EXPECT_EQ(form->Protokoll, (Woerter{pfad ? "EditSuchpfadChange" : "EditSuchDateiChange", ">EditBefehlChange"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ablagen, AblageTest, testing::ValuesIn(Ablagen), hilfen::NachName);
+
 }  // namespace
