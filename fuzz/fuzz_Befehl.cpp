@@ -269,17 +269,24 @@ std::optional<Wort> EinWort(const std::string& text)
     return wort;
 }
 
-// Valid UTF-8 with nothing in it that shows as no mark of its own: what
-// an edit field holds and shows, and a terminal shows as it is.
-bool FeldtauglichesUtf8(const std::string& text)
+// Whether `text` is UTF-8 of which every code point passes `passt`.
+template <class Pruefung>
+bool JedesZeichen(const std::string& text, Pruefung passt)
 {
     const auto punkte = CodePunkte(text);
     if (!punkte)
         return false;
     for (const char32_t c : *punkte)
-        if (Unsichtbar(c))
+        if (!passt(c))
             return false;
     return true;
+}
+
+// Valid UTF-8 with nothing in it that shows as no mark of its own: what
+// an edit field holds and shows, and a terminal shows as it is.
+bool FeldtauglichesUtf8(const std::string& text)
+{
+    return JedesZeichen(text, [](char32_t c) { return !Unsichtbar(c); });
 }
 
 // Valid UTF-8 of blanks and characters with a mark of their own (GLib's
@@ -287,13 +294,7 @@ bool FeldtauglichesUtf8(const std::string& text)
 // what a terminal shows as it is.
 bool Zeigbar(const std::string& text)
 {
-    const auto punkte = CodePunkte(text);
-    if (!punkte)
-        return false;
-    for (const char32_t c : *punkte)
-        if (c != ' ' && (!g_unichar_isgraph(c) || Unsichtbar(c)))
-            return false;
-    return true;
+    return JedesZeichen(text, [](char32_t c) { return c == ' ' || (g_unichar_isgraph(c) && !Unsichtbar(c)); });
 }
 
 // The text that the terminal's line shows, with each $'\xNN...' read back
