@@ -57,6 +57,10 @@ bool Harmlos(char c)
 // separators.
 bool Unsichtbar(gunichar zeichen)
 {
+    // Below U+0600 only these, known without asking GLib: most texts are
+    // written there, and a field may hold megabytes.
+    if (zeichen < 0x600)
+        return zeichen < 0x20 || (zeichen >= 0x7F && zeichen <= 0xA0) || zeichen == 0xAD;
     switch (g_unichar_type(zeichen)) {
     case G_UNICODE_CONTROL:
     case G_UNICODE_FORMAT:
@@ -76,18 +80,37 @@ struct Zeichen {
     bool zeigbar;
 };
 
-Zeichen Lesen(std::string_view text)
+Zeichen Lesen(std::string_view text, std::size_t i)
 {
-    const auto erstes = static_cast<unsigned char>(text[0]);
+    const auto erstes = static_cast<unsigned char>(text[i]);
     if (erstes < 0x80)
         return {1, erstes >= 0x20 && erstes < 0x7F};
-    const std::size_t laenge = Utf8Laenge(text);
+    const std::size_t laenge = Utf8Laenge(text.substr(i));
     if (laenge == 0)
         return {1, false};
     gunichar zeichen = erstes & (0xFF >> (laenge + 1));
-    for (std::size_t i = 1; i < laenge; ++i)
-        zeichen = (zeichen << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    for (std::size_t k = 1; k < laenge; ++k)
+        zeichen = (zeichen << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     return {laenge, !Unsichtbar(zeichen)};
+}
+
+// Where the stretch from `i` on ends that shows as it is, a single quote
+// excepted when `ohneAnfuehrung`, and only ASCII unless `utf8`; `zeichen`
+// is then the character that ends it, if any.
+std::size_t ZeigbarBis(std::string_view text, std::size_t i, bool ohneAnfuehrung, bool utf8, Zeichen& zeichen)
+{
+    while (i < text.size() && !(ohneAnfuehrung && text[i] == '\'')) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte < 0x7F) {  // the usual case first
+            ++i;
+            continue;
+        }
+        zeichen = Lesen(text, i);
+        if (!zeichen.zeigbar || (!utf8 && zeichen.laenge > 1))
+            break;
+        i += zeichen.laenge;
+    }
+    return i;
 }
 
 // Appends the bytes of `bytes` as \xNN each, for inside $'...'.
@@ -95,9 +118,9 @@ void AlsBytes(std::string& ziel, std::string_view bytes)
 {
     constexpr char Hex[] = "0123456789abcdef";
     for (const char c : bytes) {
-        ziel += "\\x";
-        ziel += Hex[static_cast<unsigned char>(c) >> 4];
-        ziel += Hex[static_cast<unsigned char>(c) & 0xF];
+        const char escape[] = {'\\', 'x', Hex[static_cast<unsigned char>(c) >> 4],
+                               Hex[static_cast<unsigned char>(c) & 0xF]};
+        ziel.append(escape, sizeof escape);
     }
 }
 
@@ -111,7 +134,7 @@ std::string Wort(std::string_view text)
             ++i;
             continue;
         }
-        const Zeichen zeichen = Lesen(text.substr(i));
+        const Zeichen zeichen = Lesen(text, i);
         woertlich = zeichen.zeigbar && zeichen.laenge > 1;
         i += zeichen.laenge;
     }
@@ -125,6 +148,7 @@ std::string Wort(std::string_view text)
     enum class Teil { Ohne, Einfach, Dollar };
     Teil offen = Teil::Ohne;
     std::string wort;
+    wort.reserve(text.size() + 2);
     const auto oeffnen = [&](Teil teil) {
         if (offen == teil)
             return;
@@ -137,18 +161,22 @@ std::string Wort(std::string_view text)
         offen = teil;
     };
     for (std::size_t i = 0; i < text.size();) {
-        const Zeichen zeichen = Lesen(text.substr(i));
         if (text[i] == '\'') {
             oeffnen(Teil::Ohne);
             wort += "\\'";
-        } else if (zeichen.zeigbar) {
-            oeffnen(Teil::Einfach);
-            wort.append(text.substr(i, zeichen.laenge));
-        } else {
-            // Byte by byte: a character of several bytes goes as all of them.
-            oeffnen(Teil::Dollar);
-            AlsBytes(wort, text.substr(i, zeichen.laenge));
+            ++i;
+            continue;
         }
+        Zeichen zeichen{};
+        if (const std::size_t ende = ZeigbarBis(text, i, true, true, zeichen); ende > i) {
+            oeffnen(Teil::Einfach);
+            wort.append(text.substr(i, ende - i));
+            i = ende;
+            continue;
+        }
+        // Byte by byte: a character of several bytes goes as all of them.
+        oeffnen(Teil::Dollar);
+        AlsBytes(wort, text.substr(i, zeichen.laenge));
         i += zeichen.laenge;
     }
     oeffnen(Teil::Ohne);
@@ -158,23 +186,26 @@ std::string Wort(std::string_view text)
 std::string Sichtbar(std::string_view text, bool utf8)
 {
     std::string sichtbar;
-    bool offen = false;  // inside $'...'
+    sichtbar.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const Zeichen zeichen = Lesen(text.substr(i));
-        const bool roh = text[i] == '\n' || (zeichen.zeigbar && (utf8 || zeichen.laenge == 1));
-        if (roh && offen)
-            sichtbar += '\'';
-        else if (!roh && !offen)
-            sichtbar += "$'";
-        offen = !roh;
-        if (roh)
-            sichtbar.append(text.substr(i, zeichen.laenge));
-        else
+        Zeichen zeichen{};
+        std::size_t ende = ZeigbarBis(text, i, false, utf8, zeichen);
+        while (ende < text.size() && text[ende] == '\n')
+            ende = ZeigbarBis(text, ende + 1, false, utf8, zeichen);
+        sichtbar.append(text.substr(i, ende - i));
+        if (ende == text.size())
+            break;
+        // What does not show, up to the next that does, in one $'...'.
+        sichtbar += "$'";
+        for (i = ende; i < text.size() && text[i] != '\n';) {
+            zeichen = Lesen(text, i);
+            if (zeichen.zeigbar && (utf8 || zeichen.laenge == 1))
+                break;
             AlsBytes(sichtbar, text.substr(i, zeichen.laenge));
-        i += zeichen.laenge;
-    }
-    if (offen)
+            i += zeichen.laenge;
+        }
         sichtbar += '\'';
+    }
     return sichtbar;
 }
 
