@@ -21,30 +21,35 @@ sh "$vorlage" || falsch "po/vorlage failed"
 cmp -s "$ziel/vorher.pot" "$kopie/po/spurlix.pot" || falsch "make pot changed a template whose texts are the same"
 cmp -s "$ziel/man-vorher.pot" "$kopie/po/man/spurlix.pot" || falsch "make pot changed the manual's template"
 
-# Danish, translated in part: one file and one line, and the check passes
-# with its percentage. The texts that it leaves out fall back to German.
-msginit --no-translator -l da -i "$kopie/po/spurlix.pot" -o "$kopie/po/da.po" >/dev/null 2>&1
-awk '/^msgid "Suchdatei:"/ { ziel = 1 } ziel && /^msgstr ""/ { print "msgstr \"Søgefil:\""; ziel = 0; next } { print }' \
-    "$kopie/po/da.po" >"$ziel/da.po"
-mv "$ziel/da.po" "$kopie/po/da.po"
-echo da >>"$kopie/po/LINGUAS"
+# Interlingua (a language that spurlix will not be translated into),
+# translated in part: one file and one line, and the check passes with its
+# percentage. The texts that it leaves out fall back to German.
+msginit --no-translator -l ia -i "$kopie/po/spurlix.pot" -o "$kopie/po/ia.po" >/dev/null 2>&1
+awk '/^msgid "Suchdatei:"/ { ziel = 1 } ziel && /^msgstr ""/ { print "msgstr \"Nomine de file:\""; ziel = 0; next } { print }' \
+    "$kopie/po/ia.po" >"$ziel/ia.po"
+mv "$ziel/ia.po" "$kopie/po/ia.po"
+handbuecher=$(sh "$vorlage" --handbuecher)
+echo ia >>"$kopie/po/LINGUAS"
 ausgabe=$(sh "$vorlage" --check 2>&1) || falsch "a partial catalogue fails the check: $ausgabe"
-printf '%s\n' "$ausgabe" | grep -q '^translation da: program [0-9]* % (1 of [0-9]*), manual none$' ||
-    falsch "the check does not report how far Danish is: $ausgabe"
+printf '%s\n' "$ausgabe" | grep -q '^translation ia: program [0-9]* % (1 of [0-9]*), manual none$' ||
+    falsch "the check does not report how far Interlingua is: $ausgabe"
 # Its manual's catalogue, empty so far: reported, and no page for it.
-msginit --no-translator -l da -i "$kopie/po/man/spurlix.pot" -o "$kopie/po/man/da.po" >/dev/null 2>&1
+msginit --no-translator -l ia -i "$kopie/po/man/spurlix.pot" -o "$kopie/po/man/ia.po" >/dev/null 2>&1
 ausgabe=$(sh "$vorlage" --check 2>&1) || falsch "a partial manual catalogue fails the check: $ausgabe"
-printf '%s\n' "$ausgabe" | grep -q '^translation da: .*, manual 0 % (0 of [0-9]*)$' ||
-    falsch "the check does not report how far Danish's manual is: $ausgabe"
-[ "$(sh "$vorlage" --handbuecher)" = en ] || falsch "a manual page for other languages than English: $(sh "$vorlage" --handbuecher)"
-rm "$kopie/po/man/da.po"
+printf '%s\n' "$ausgabe" | grep -q '^translation ia: .*, manual 0 % (0 of [0-9]*)$' ||
+    falsch "the check does not report how far Interlingua's manual is: $ausgabe"
+[ "$(sh "$vorlage" --handbuecher)" = "$handbuecher" ] || falsch "a manual page from a partial catalogue"
+# Complete, it gives a page.
+msgen -o "$kopie/po/man/ia.po" "$kopie/po/man/ia.po"
+sh "$vorlage" --handbuecher | grep -qx ia || falsch "no manual page from a complete catalogue"
+rm "$kopie/po/man/ia.po"
 # A catalogue that LINGUAS does not list, or a language without one, fails.
-sed -i '/^da$/d' "$kopie/po/LINGUAS"
+sed -i '/^ia$/d' "$kopie/po/LINGUAS"
 sh "$vorlage" --check >/dev/null 2>&1 && falsch "a catalogue outside po/LINGUAS passes"
-rm "$kopie/po/da.po"
-echo da >>"$kopie/po/LINGUAS"
+rm "$kopie/po/ia.po"
+echo ia >>"$kopie/po/LINGUAS"
 sh "$vorlage" --check >/dev/null 2>&1 && falsch "a language of po/LINGUAS without a catalogue passes"
-sed -i '/^da$/d' "$kopie/po/LINGUAS"
+sed -i '/^ia$/d' "$kopie/po/LINGUAS"
 
 # English lacking one text, or holding a fuzzy one, fails.
 cp "$kopie/po/en.po" "$ziel/en.po"
