@@ -202,8 +202,8 @@ TEST_P(XdgTest, DokumenteWieSieXdgUserDirsNennt)
 {
     BRAUCHT_PRIVATES_TMP();
     const Sprachfall& fall = GetParam();
-    const Sprachumgebung sprache(fall.locale);
-    ASSERT_TRUE(sprache.Gefunden()) << fall.locale << " is missing: setup/einrichten generates it";
+    const Sprachumgebung umgebung(fall.locale);
+    ASSERT_TRUE(umgebung.Gefunden()) << fall.locale << " is missing: setup/einrichten generates it";
     const std::string xdg = XdgDokumente();
     const std::string einstellungen = std::string(g_get_user_config_dir()) + "/user-dirs.dirs";
     std::string erwartet;
