@@ -471,6 +471,9 @@ bool TSelectDirectoryDialog::Execute()
 #if !GTK_CHECK_VERSION(3, 0, 0)
     SelbstergaenzungAbschalten();
 #endif
+    // TRANSLATORS: the title of the folder dialog. The component library's
+    // own English words, which German keeps; they are yours to translate.
+    // The dialog's buttons are the toolkit's, in its own translation.
     GtkWidget* dialog = gtk_file_chooser_dialog_new(Title.empty() ? _("Select Directory") : Title.c_str(), nullptr,
                                                     GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, nullptr, nullptr);
 #if GTK_CHECK_VERSION(3, 0, 0)
@@ -757,6 +760,11 @@ void TApplication::ShowException(const std::string& message)
         text += '.';
     // The box of the component library speaks English; another language
     // may translate it, German keeps it as it is.
+    // TRANSLATORS: the default error box adds this to the text of an
+    // error that the program did not expect. These are the component
+    // library's own English words, which German keeps; they are yours to
+    // translate, naming the two buttons as you name them ("error box
+    // button").
     text += _("\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
 
     constexpr int Abort = 1;

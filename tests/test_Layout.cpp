@@ -5,6 +5,7 @@
 // legitimately differ, the test says so with JeToolkit.
 #include "Fenster.h"
 #include "Ressourcen.h"
+#include "Sprache.h"
 #include "Toolkit.h"
 #include "XEigenschaft.h"
 
@@ -484,23 +485,24 @@ TEST_F(FensterTest, AnleitungHatSiebzehnFesteZeilen)
     EXPECT_EQ(gtk_text_view_get_wrap_mode(memo), GTK_WRAP_WORD);
 }
 
-// ------------------------------------------------------- the English window
+// ------------------------------------------------- the window in each language
 
-// The window under an English locale, in the same fixed layout.
-class EnglischesFensterTest : public FensterTest {
+// The window in each language of po/LINGUAS, in the same fixed layout,
+// with the documents folder that xdg-user-dirs names in that language.
+class SprachLayoutTest : public FensterTest, public testing::WithParamInterface<Uebersetzung> {
 protected:
-    EnglischesFensterTest() : FensterTest("en_US.UTF-8") {}
-};
+    SprachLayoutTest() : FensterTest(GetParam().locale.c_str()) {}
 
-// How wide `text` is in the font of `widget`.
-int Textbreite(GtkWidget* widget, const char* text)
-{
-    PangoLayout* layout = gtk_widget_create_pango_layout(widget, text);
-    int breite = 0;
-    pango_layout_get_pixel_size(layout, &breite, nullptr);
-    g_object_unref(layout);
-    return breite;
-}
+    void SetUp() override
+    {
+        FensterTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        XdgDokumente(std::string(g_get_user_config_dir()) + "/user-dirs.dirs");
+        Application.ReleaseMainForm();
+        Application.CreateForm(form);
+    }
+};
 
 // The label that shows a check box's or a button's caption.
 GtkWidget* Beschriftung(GtkWidget* control)
@@ -513,26 +515,28 @@ GtkWidget* Beschriftung(GtkWidget* control)
     return gefunden;
 }
 
-TEST_F(EnglischesFensterTest, PasstInDasFesteLayout)
+GtkLabel* Statustext(TForm& form)
+{
+    GList* kinder = gtk_container_get_children(
+        GTK_CONTAINER(gtk_statusbar_get_message_area(GTK_STATUSBAR(Steuerelement(form, "StatusBar")))));
+    GtkLabel* text = GTK_IS_LABEL(kinder->data) ? GTK_LABEL(kinder->data) : nullptr;
+    g_list_free(kinder);
+    return text;
+}
+
+TEST_P(SprachLayoutTest, PasstInDasFesteLayout)
 {
     oberflaeche::Zeigen(form->Window());
     GtkWidget* panel = Steuerelement(*form, "PanelComputer");
-    ASSERT_EQ(form->BitBtnStart.Caption(), "Search") << "the English catalogue is in use";
+    ASSERT_TRUE(sprache::KatalogGefunden()) << "the catalogue of " << GetParam().name << " is in use";
 
-    // The check boxes' captions end no further right than the German ones,
-    // and left of the help text; each label ends before its field.
-    const std::pair<const char*, const char*> kaestchen[] = {
-        {"CheckBoxSchreibung", "(-iname) unterscheide nicht zwischen Groß- und Kleinschreibung       "},
-        {"CheckBoxMitRechten", "(-ls) gibt die Rechte vor jedem Treffer aus     "},
-        {"CheckBoxAdministrator", "Suche mit administrativen Rechten     "},
-    };
-    for (const auto& [name, deutsch] : kaestchen) {
+    // The check boxes' captions end left of the help text; each label ends
+    // before its field.
+    for (const char* name : {"CheckBoxSchreibung", "CheckBoxMitRechten", "CheckBoxAdministrator"}) {
         GtkWidget* text = Beschriftung(Steuerelement(*form, name));
         ASSERT_TRUE(text) << name;
-        const int links = Lage(text, panel).x;
-        const int ende = links + Anforderung(text).width;
-        EXPECT_LE(ende, links + Textbreite(text, deutsch)) << name << ": no further right than in German";
-        EXPECT_LT(ende, 440) << name << ": left of the help text";
+        EXPECT_LT(Lage(text, panel).x + Anforderung(text).width, Lage(Steuerelement(*form, "MemoAnleitung"), panel).x)
+            << name << ": left of the help text";
     }
     const std::pair<const char*, const char*> beschriftet[] = {
         {"LabelSuchDatei", "EditSuchDatei"},
@@ -545,8 +549,8 @@ TEST_F(EnglischesFensterTest, PasstInDasFesteLayout)
             << label;
     }
 
-    // Every other control lies where it is designed, and every text has
-    // its room.
+    // Every other control lies where it is designed, and every caption has
+    // its room in its control.
     for (const Platz& platz : Plaetze) {
         if (std::string_view(platz.name).starts_with("Label"))
             continue;
@@ -558,11 +562,24 @@ TEST_F(EnglischesFensterTest, PasstInDasFesteLayout)
     }
     PruefeTextplatz(*form);
 
+    // Every status text that the catalogue translates fits the status line,
+    // the documents folder's with the folder as its button names it. (What
+    // it leaves German is as designed: the start of a search cut short.)
+    GtkLabel* status = Statustext(*form);
+    ASSERT_TRUE(status);
+    for (const std::string* deutsch : meldung::Statustexte) {
+        if (Katalog(*deutsch) == *deutsch)
+            continue;
+        const std::string text = sprache::Einsetzen(Katalog(*deutsch), form->ButtonHomeDokumente.Caption());
+        form->StatusBar.SetText(text);
+        oberflaeche::Zeichnen(Fenster(*form));
+        EXPECT_FALSE(pango_layout_is_ellipsized(gtk_label_get_layout(status))) << text;
+    }
+
     // The help text: 21 lines at most as the box breaks them, all of them
     // inside the box.
     GtkTextView* memo = GTK_TEXT_VIEW(Steuerelement(*form, "MemoAnleitung"));
     GtkTextBuffer* puffer = gtk_text_view_get_buffer(memo);
-    EXPECT_THAT(Text(puffer), testing::StartsWith(" The program is"));
     GtkTextIter zeile;
     gtk_text_buffer_get_start_iter(puffer, &zeile);
     int zeilen = 1;
@@ -578,6 +595,8 @@ TEST_F(EnglischesFensterTest, PasstInDasFesteLayout)
     gtk_text_view_get_visible_rect(memo, &sichtbar);
     EXPECT_LE(y + hoehe, sichtbar.height) << "the last line lies inside the box";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, SprachLayoutTest, testing::ValuesIn(Uebersetzungen()), hilfen::NachName);
 
 std::string AusZwischenablage()
 {

@@ -27,18 +27,6 @@ std::string BefehlFuer(const std::string& pfad)
     return "find " + pfad + " -iname ... -ls ";
 }
 
-// `text` as a POSIX regular expression that matches it literally.
-std::string Woertlich(const std::string& text)
-{
-    std::string muster;
-    for (const char c : text) {
-        if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos)
-            muster += '\\';
-        muster += c;
-    }
-    return muster;
-}
-
 // ------------------------------------------------------------ the buttons
 
 // The environment of one run: a value for each variable, null for unset;
@@ -120,7 +108,7 @@ TEST_P(HomeTest, KnoepfeSetzenPfadBefehlUndMeldung)
             }
             std::exit(0);
         },
-        testing::ExitedWithCode(0), "^" + Woertlich(erwartet) + "$");
+        testing::ExitedWithCode(0), "^" + hilfen::Woertlich(erwartet) + "$");
 }
 
 INSTANTIATE_TEST_SUITE_P(Umgebungen, HomeTest, testing::ValuesIn(HomeFaelle), hilfen::NachName);
