@@ -57,6 +57,7 @@ test-gtk2 test-build-gtk2: SETUP_GROUPS = build gtk2 run test format deb dist
 test-gtk3 test-build-gtk3: SETUP_GROUPS = build gtk3 run test format deb dist
 check: SETUP_GROUPS = build gtk$(GTK) run test
 fuzz: SETUP_GROUPS = build fuzz
+pot: SETUP_GROUPS = pot
 format: SETUP_GROUPS = format
 deb: SETUP_GROUPS = build gtk$(GTK) deb
 dist: SETUP_GROUPS = dist
@@ -78,8 +79,9 @@ screenshot: build
 	$(if $(SCREENSHOT_EN),display/fotografieren $(BUILD)/spurlix $(SCREENSHOT_EN) en_US.UTF-8)
 	$(if $(SCREENSHOT_DARK),display/fotografieren $(BUILD)/spurlix $(SCREENSHOT_DARK) de_DE.UTF-8 Adwaita-dark)
 
-# The translators' template from the sources; `make test` fails while it is
-# out of date (the test Kataloge).
+# The translators' template from the sources, with gettext alone; a
+# template whose texts did not change stays as it is. `make test` fails
+# while it is out of date (the test Kataloge).
 pot: setup
 	po/vorlage
 

@@ -8,9 +8,12 @@
 // own quotes make a file name with wildcards one word, and where a line
 // break makes a text a literal word, the result is read back by models of
 // how bash reads it instead. The shell word is read back by a model of
-// how bash reads the forms such a word may take.
+// how bash reads the forms such a word may take. The line that shows the
+// command and the path in the terminal is read back by the same forms.
 #include "Shellwort.h"
 #include "Suche.h"
+
+#include <glib.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -26,18 +29,103 @@ bool Hat(const std::string& text, const char* zeichen)
     return text.find_first_of(zeichen) != std::string::npos;
 }
 
-// The text without the line breaks at its end, which the composition drops.
+[[noreturn]] void Abweichung(const char* was)
+{
+    std::fprintf(stderr, "search logic: %s\n", was);
+    std::abort();
+}
+
+// The text without the line breaks at its end, which the composition
+// drops, each with the backslash before it that makes it a continuation
+// (an odd number of backslashes: an even one is backslashes escaped).
 std::string OhneZeilenende(std::string text)
 {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+    for (;;) {
+        const std::size_t vorher = text.size();
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        std::size_t backslashes = 0;
+        while (backslashes < text.size() && text[text.size() - 1 - backslashes] == '\\')
+            ++backslashes;
+        if (text.size() == vorher || backslashes % 2 == 0)
+            return text;
         text.pop_back();
-    return text;
+    }
+}
+
+// The code points of `text`, or nothing where it is not UTF-8; each in its
+// shortest form.
+std::optional<std::vector<char32_t>> CodePunkte(const std::string& text)
+{
+    static const char32_t kleinster[] = {0, 0, 0x80, 0x800, 0x10000};
+    std::vector<char32_t> punkte;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto erstes = static_cast<unsigned char>(text[i]);
+        int laenge = 0;
+        char32_t zeichen = 0;
+        if (erstes < 0x80)
+            laenge = 1, zeichen = erstes;
+        else if ((erstes & 0xE0) == 0xC0)
+            laenge = 2, zeichen = erstes & 0x1F;
+        else if ((erstes & 0xF0) == 0xE0)
+            laenge = 3, zeichen = erstes & 0x0F;
+        else if ((erstes & 0xF8) == 0xF0)
+            laenge = 4, zeichen = erstes & 0x07;
+        else
+            return std::nullopt;
+        if (i + laenge > text.size())
+            return std::nullopt;
+        for (int k = 1; k < laenge; ++k) {
+            const auto folge = static_cast<unsigned char>(text[i + k]);
+            if ((folge & 0xC0) != 0x80)
+                return std::nullopt;
+            zeichen = (zeichen << 6) | (folge & 0x3F);
+        }
+        if (zeichen < kleinster[laenge] || zeichen > 0x10FFFF || (zeichen >= 0xD800 && zeichen <= 0xDFFF))
+            return std::nullopt;
+        punkte.push_back(zeichen);
+        i += laenge;
+    }
+    return punkte;
+}
+
+bool Zwischen(char32_t c, char32_t von, char32_t bis)
+{
+    return c >= von && c <= bis;
+}
+
+// What looks like a blank but is none to bash.
+bool WieLeerzeichen(char32_t c)
+{
+    return c == 0xA0 || Zwischen(c, 0x2000, 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// What shows as no mark of its own and must not reach an edit field or a
+// terminal raw: control characters, C1 included, the soft hyphen, the
+// spaces but the blank, zero-width and bidirectional characters, the line
+// and paragraph separators, the byte order mark.
+bool Unsichtbar(char32_t c)
+{
+    return c < 0x20 || Zwischen(c, 0x7F, 0x9F) || c == 0xAD || WieLeerzeichen(c) || Zwischen(c, 0x200B, 0x200F) ||
+           Zwischen(c, 0x2028, 0x202E) || Zwischen(c, 0x2060, 0x2064) || Zwischen(c, 0x2066, 0x2069) || c == 0xFEFF;
+}
+
+bool HatLeerraum(const std::string& text)
+{
+    if (Hat(text, " \t"))
+        return true;
+    // A text that is not UTF-8 still counts its blanks that are.
+    for (std::size_t i = 0; i < text.size(); ++i)
+        for (std::size_t laenge = 2; laenge <= 3 && i + laenge <= text.size(); ++laenge)
+            if (const auto punkte = CodePunkte(text.substr(i, laenge)); punkte && WieLeerzeichen(punkte->front()))
+                return true;
+    return false;
 }
 
 std::string Modell(const std::string& text, bool istDatei)
 {
     const bool joker = istDatei && Hat(text, "?*");
-    const bool plainMitLeerraum = Hat(text, " \t") && !Hat(text, "'\"\\");
+    const bool plainMitLeerraum = HatLeerraum(text) && !Hat(text, "'\"\\");
     if (!joker && !plainMitLeerraum)
         return text;
     std::string kern = text;
@@ -181,46 +269,73 @@ std::optional<Wort> EinWort(const std::string& text)
     return wort;
 }
 
-// Valid UTF-8 and free of control characters, C1 included: what an edit
-// field holds and a terminal shows. Decoded to code points, each checked
-// for its shortest form.
-bool FeldtauglichesUtf8(const std::string& text)
+// Whether `text` is UTF-8 of which every code point passes `passt`.
+template <class Pruefung>
+bool JedesZeichen(const std::string& text, Pruefung passt)
 {
-    static const char32_t kleinster[] = {0, 0, 0x80, 0x800, 0x10000};
-    for (std::size_t i = 0; i < text.size();) {
-        const auto erstes = static_cast<unsigned char>(text[i]);
-        int laenge = 0;
-        char32_t zeichen = 0;
-        if (erstes < 0x80)
-            laenge = 1, zeichen = erstes;
-        else if ((erstes & 0xE0) == 0xC0)
-            laenge = 2, zeichen = erstes & 0x1F;
-        else if ((erstes & 0xF0) == 0xE0)
-            laenge = 3, zeichen = erstes & 0x0F;
-        else if ((erstes & 0xF8) == 0xF0)
-            laenge = 4, zeichen = erstes & 0x07;
-        else
+    const auto punkte = CodePunkte(text);
+    if (!punkte)
+        return false;
+    for (const char32_t c : *punkte)
+        if (!passt(c))
             return false;
-        if (i + laenge > text.size())
-            return false;
-        for (int k = 1; k < laenge; ++k) {
-            const auto folge = static_cast<unsigned char>(text[i + k]);
-            if ((folge & 0xC0) != 0x80)
-                return false;
-            zeichen = (zeichen << 6) | (folge & 0x3F);
-        }
-        if (zeichen < kleinster[laenge] || zeichen > 0x10FFFF || (zeichen >= 0xD800 && zeichen <= 0xDFFF) ||
-            zeichen < 0x20 || (zeichen >= 0x7F && zeichen < 0xA0))
-            return false;
-        i += laenge;
-    }
     return true;
 }
 
-[[noreturn]] void Abweichung(const char* was)
+// Valid UTF-8 with nothing in it that shows as no mark of its own: what
+// an edit field holds and shows, and a terminal shows as it is.
+bool FeldtauglichesUtf8(const std::string& text)
 {
-    std::fprintf(stderr, "search logic: %s\n", was);
-    std::abort();
+    return JedesZeichen(text, [](char32_t c) { return !Unsichtbar(c); });
+}
+
+// Valid UTF-8 of blanks and characters with a mark of their own (GLib's
+// graphic characters, which count the line and paragraph separators in):
+// what a terminal shows as it is.
+bool Zeigbar(const std::string& text)
+{
+    return JedesZeichen(text, [](char32_t c) { return c == ' ' || (g_unichar_isgraph(c) && !Unsichtbar(c)); });
+}
+
+// The text that the terminal's line shows, with each $'\xNN...' read back
+// to its bytes.
+std::string Zurueckgelesen(const std::string& gezeigt)
+{
+    std::string text;
+    for (std::size_t i = 0; i < gezeigt.size();) {
+        if (gezeigt.compare(i, 2, "$'") != 0) {
+            text += gezeigt[i++];
+            continue;
+        }
+        for (i += 2; i < gezeigt.size() && gezeigt[i] != '\'';) {
+            text += static_cast<char>(std::stoi(gezeigt.substr(i + 2, 2), nullptr, 16));
+            i += 4;
+        }
+        ++i;
+    }
+    return text;
+}
+
+// The line that shows `text` in the terminal: nothing raw in it that does
+// not show as itself but a line feed; in an 8-bit terminal nothing beyond
+// ASCII; read back, the text itself, unless that holds $' of its own.
+void SichtbarPruefen(const std::string& text)
+{
+    for (const bool utf8 : {true, false}) {
+        const std::string gezeigt = shell::Sichtbar(text, utf8);
+        std::string ohneZeilenvorschub = gezeigt;
+        std::erase(ohneZeilenvorschub, '\n');
+        if (!FeldtauglichesUtf8(ohneZeilenvorschub))
+            Abweichung("the terminal's line holds what does not show as itself");
+        if (!utf8)
+            for (const char c : gezeigt)
+                if (static_cast<unsigned char>(c) >= 0x80)
+                    Abweichung("the 8-bit terminal's line holds a byte beyond ASCII");
+        if (text.find("$'") == std::string::npos && Zurueckgelesen(gezeigt) != text)
+            Abweichung("the terminal's line does not show the text");
+        if (utf8 && Zeigbar(text) && gezeigt != text)
+            Abweichung("the terminal's line changes a text that shows as it is");
+    }
 }
 
 }  // namespace
@@ -295,5 +410,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         Abweichung("shell word is no text for an edit field");
     if (suche::Zusammensetzen({"", wort, "", "", ""}) != "find " + wort + "  ")
         Abweichung("composition changes a shell word");
+
+    // The line that shows the command in the terminal.
+    SichtbarPruefen(ist);
+    SichtbarPruefen(pfad);
     return 0;
 }

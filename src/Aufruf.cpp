@@ -15,6 +15,7 @@ namespace {
 // The catalogue's texts; marked for xgettext, looked up where they are used.
 #define N_(text) text
 
+// TRANSLATORS: the answer to --help, in a terminal: lines of at most 80 characters.
 constexpr const char* Hilfe =
     N_("Aufruf: spurlix [--help | --version]\n"
        "\n"
@@ -47,6 +48,8 @@ std::optional<int> Beantworten(int argc, const char* const* argv, std::FILE* aus
         // The system's reason in English, as under every locale before.
         const int fehler = errno;
         const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+        // TRANSLATORS: %s is the system's reason, in English (e.g. No space
+        // left on device).
         std::fprintf(stderr, dgettext(GETTEXT_PACKAGE, "spurlix: Die Ausgabe lässt sich nicht schreiben: %s\n"),
                      c ? strerror_l(fehler, c) : std::strerror(fehler));
         if (c)

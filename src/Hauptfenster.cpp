@@ -23,6 +23,8 @@ void SkriptAnlegen(TFormspurlix& form, const std::vector<std::string>& zeilen)
     try {
         skript::Schreiben(form.SkriptDatei, zeilen);
     } catch (const skript::ENichtAngelegt&) {
+        // TRANSLATORS: a message box after which the program ends; /tmp
+        // may hold another user's spurlix.sh.
         MessageBoxInformation("",
                               _("Skript spurlix.sh kann nicht anlegen werden! Bitte Verzeichnisse und Rechte prüfen!"));
         Application.Halt();
@@ -73,6 +75,10 @@ TFormspurlix::TFormspurlix()
       PanelComputer(*this, "PanelComputer"),
       StatusBar(*this, "StatusBar")
 {
+    // A folder or file dropped onto the path field goes in as the dialog's
+    // choice does, as a word that the shell reads back as exactly its
+    // path; the field's change reports it.
+    EditSuchpfad.AcceptFiles([this](TObject*, const std::string& pfad) { EditSuchpfad.SetText(shell::Wort(pfad)); });
 }
 
 namespace {
@@ -146,6 +152,7 @@ void TFormspurlix::FormCreate(TObject*)
     // be slipped in between and the first search finds it ready.
     SkriptAnlegen(*this, {std::string(skript::ErsteZeile)});
 
+    // TRANSLATORS: the status line: at most 700 pixels wide in the desktop's font.
     StatusBar.SetText(_("Programm spurlix gestartet. Die Voreinstellungen sind optimal!"));
 }
 
@@ -161,24 +168,28 @@ void TFormspurlix::Befehl(TObject*)
 void TFormspurlix::CheckBoxSchreibungChange(TObject* Sender)
 {
     OptionEinstellen(*this, Sender, OptSchreibung, CheckBoxSchreibung.Checked() ? "-iname " : "-name ",
+                     // TRANSLATORS: the status line: at most 700 pixels wide in the desktop's font.
                      N_("Einstellung für Unterschied Groß- und Kleinschreibung geändert."));
 }
 
 void TFormspurlix::CheckBoxMitRechtenChange(TObject* Sender)
 {
     OptionEinstellen(*this, Sender, OptRechte, CheckBoxMitRechten.Checked() ? "-ls" : "",
+                     // TRANSLATORS: the status line: at most 700 pixels wide in the desktop's font.
                      N_("Einstellung für Ausgabe Rechte geändert."));
 }
 
 void TFormspurlix::CheckBoxAdministratorChange(TObject* Sender)
 {
     OptionEinstellen(*this, Sender, OptAdmin, CheckBoxAdministrator.Checked() ? "sudo " : "",
+                     // TRANSLATORS: the status line: at most 700 pixels wide in the desktop's font.
                      N_("Einstellung für Suche mit administrativen Rechten geändert."));
 }
 
 void TFormspurlix::EditSuchDateiChange(TObject* Sender)
 {
     Befehl(Sender);
+    // TRANSLATORS: the status line: at most 700 pixels wide in the desktop's font.
     StatusBar.SetText(_("Suchdatei geändert."));
 }
 
@@ -186,6 +197,7 @@ void TFormspurlix::EditSuchpfadChange(TObject* Sender)
 {
     Befehl(Sender);
     StatusBar.SetText(
+        // TRANSLATORS: the status line: at most 700 pixels wide in the desktop's font.
         _("Suchpfad geändert. Präziser Suchpfad verkürzt Suchzeit! Achte auf Groß- und Kleinschreibung!"));
 }
 
@@ -200,20 +212,26 @@ void TFormspurlix::ButtonHomeDokumenteClick(TObject* Sender)
 {
     const std::string dokumente = ordner::Dokumente();
     PfadEinstellen(*this, Sender, dokumente,
-                   // TRANSLATORS: %s is the documents folder as its button
-                   // names it, e.g. /home/user/Documents.
+                   // TRANSLATORS: the status line: at most 700 pixels wide in the desktop's font.
+                   // %s is the documents folder as its button names it, e.g.
+                   // /home/user/Documents, with /home/user for the home directory.
                    sprache::Einsetzen(_("Suchpfad %s eingestellt. Präziser Suchpfad verkürzt Suchzeit!"),
                                       ordner::DokumenteName(dokumente, ordner::HomeDir())));
 }
 
 void TFormspurlix::ButtonHomeClick(TObject* Sender)
 {
-    PfadEinstellen(*this, Sender, ordner::HomeDir(), _("Suchpfad /home/user eingestellt. Beachte längere Laufzeit!"));
+    PfadEinstellen(*this, Sender, ordner::HomeDir(),
+                   // TRANSLATORS: the status line: at most 700 pixels wide in the desktop's font.
+                   // /home/user stands for the home directory, as on its button.
+                   _("Suchpfad /home/user eingestellt. Beachte längere Laufzeit!"));
 }
 
 void TFormspurlix::ButtonDialogGesamtesSystemClick(TObject* Sender)
 {
     PfadEinstellen(*this, Sender, "/",
+                   // TRANSLATORS: the status line: at most 700 pixels wide in the desktop's font.
+                   // Set by the button "gesamtes System": the whole file system.
                    _("Suchpfad Gesamtes System eingestellt. Beachte längere Laufzeit! Beachte administrative Rechte!"));
 }
 
@@ -222,6 +240,8 @@ void TFormspurlix::ButtonDialogPfadsucheClick(TObject* Sender)
     if (!SelectDirectoryDialog.Execute())
         return;
     PfadEinstellen(*this, Sender, SelectDirectoryDialog.FileName,
+                   // TRANSLATORS: the status line: at most 700 pixels wide in the desktop's font.
+                   // Set by the folder dialog.
                    _("Suchpfad mit Dialog eingestellt. Beachte längere Laufzeit! Beachte administrative Rechte!"));
 }
 
@@ -230,11 +250,15 @@ void TFormspurlix::ButtonDialogPfadsucheClick(TObject* Sender)
 void TFormspurlix::BitBtnStartClick(TObject*)
 {
     if (EditSuchpfad.Text().empty() || EditSuchDatei.Text().empty() || EditBefehl.Text().empty()) {
+        // TRANSLATORS: the title and the text of the message box for an
+        // empty field.
         MessageBoxInformation(_("Information"), _("Fehler: Eingaben unvollständig!"));
         return;
     }
     // One terminal at a time; its shell may still be reading the script.
     if (Process.Running()) {
+        // TRANSLATORS: the status line: at most 700 pixels wide in the desktop's font.
+        // "Ende / Abbruch" is the button that ends the search.
         StatusBar.SetText(_("Suche läuft noch! Neue Suche erst nach Ende / Abbruch möglich."));
         return;
     }
@@ -245,6 +269,8 @@ void TFormspurlix::BitBtnStartClick(TObject*)
     Process.SetCommandLine(skript::TerminalBefehl);
     Process.SetActive(true);
     StatusBar.SetText(
+        // TRANSLATORS: the status line: at most 700 pixels wide in the desktop's font.
+        // Keep "Quappel" at the end, and the three blanks before it, as they are.
         _("Suche gestartet. Gedrückte Maustaste im Terminal-Fenster hält Suche an! Click auf x im "
           "Terminal-Fenster beendet Suche!   Quappel"));
 }
@@ -253,5 +279,7 @@ void TFormspurlix::ButtonAbbruchClick(TObject*)
 {
     Process.SetActive(false);
     ButtonAbbruch.SetEnabled(false);
+    // TRANSLATORS: the status line: at most 700 pixels wide in the desktop's font.
+    // "Ende / Abbruch" is the button that ends the search.
     StatusBar.SetText(_("Ende / Abbruch angefordert."));
 }

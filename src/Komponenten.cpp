@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -135,7 +137,82 @@ struct TEditSignale {
         if (!feld->setzt_ && feld->OnChange)
             Application.Dispatch([feld] { feld->OnChange(feld); });
     }
+
+    // A drop onto a field that takes files. It runs before the entry's own
+    // handler, which would insert the URIs as text.
+    static void Abgelegt(GtkWidget* widget, GdkDragContext* kontext, gint x, gint y, GtkSelectionData* daten,
+                         guint ziel, guint zeit, gpointer feld);
 };
+
+namespace {
+
+// The target info of a URI list among the drop targets of a field.
+constexpr guint UriZiel = 1;
+
+// The URIs that a drop holds: its URI list, or a text of which every line
+// is the URI of a place ("scheme://...", or "file:..."), as some programs
+// drag a file. None for any other text, which is no URI list.
+std::optional<std::vector<std::string>> AbgelegteUris(GtkSelectionData* daten, guint ziel)
+{
+    gchar** liste = nullptr;
+    if (ziel == UriZiel) {
+        liste = gtk_selection_data_get_uris(daten);
+    } else if (guchar* text = gtk_selection_data_get_text(daten)) {
+        liste = g_uri_list_extract_uris(reinterpret_cast<const gchar*>(text));
+        g_free(text);
+        for (gchar** uri = liste; liste && *uri; ++uri) {
+            gchar* schema = g_uri_parse_scheme(*uri);
+            const bool ort = schema && (g_ascii_strcasecmp(schema, "file") == 0 ||
+                                        std::string_view(*uri + std::strlen(schema)).starts_with("://"));
+            g_free(schema);
+            if (!ort) {
+                g_strfreev(liste);
+                return std::nullopt;
+            }
+        }
+        if (!liste || !*liste) {
+            g_strfreev(liste);
+            return std::nullopt;
+        }
+    }
+    std::vector<std::string> uris;
+    for (gchar** uri = liste; liste && *uri; ++uri)
+        uris.emplace_back(*uri);
+    g_strfreev(liste);
+    return uris;
+}
+
+// The path of a file: URI of this machine, decoded: without a host, or
+// with "localhost" or the machine's own name. None for anything else.
+std::optional<std::string> LokalerPfad(const std::string& uri)
+{
+    gchar* rechner = nullptr;
+    gchar* pfad = g_filename_from_uri(uri.c_str(), &rechner, nullptr);
+    std::optional<std::string> lokal;
+    if (pfad &&
+        (!rechner || g_ascii_strcasecmp(rechner, "localhost") == 0 || g_strcmp0(rechner, g_get_host_name()) == 0))
+        lokal = pfad;
+    g_free(pfad);
+    g_free(rechner);
+    return lokal;
+}
+
+}  // namespace
+
+void TEditSignale::Abgelegt(GtkWidget* widget, GdkDragContext* kontext, gint, gint, GtkSelectionData* daten, guint ziel,
+                            guint zeit, gpointer daten_)
+{
+    auto* feld = static_cast<TEdit*>(daten_);
+    const std::optional<std::vector<std::string>> uris = AbgelegteUris(daten, ziel);
+    if (!uris)
+        return;  // text, which the entry's own handler inserts
+    g_signal_stop_emission_by_name(widget, "drag-data-received");
+    const std::optional<std::string> pfad = uris->size() == 1 ? LokalerPfad(uris->front()) : std::nullopt;
+    // The source learns at once whether the drop was taken.
+    gtk_drag_finish(kontext, pfad.has_value(), FALSE, zeit);
+    if (pfad && feld->onDropFile_)
+        Application.Dispatch([&] { feld->onDropFile_(feld, *pfad); });
+}
 
 namespace {
 
@@ -190,6 +267,19 @@ void TEdit::SetText(const std::string& text)
     }
     if (OnChange)
         OnChange(this);
+}
+
+void TEdit::AcceptFiles(TDropFileEvent handler)
+{
+    onDropFile_ = std::move(handler);
+    // The URI list first: a file manager offers a folder as that and as
+    // the text of its URI, and the field asks for the first it knows.
+    GtkTargetList* ziele = gtk_target_list_new(nullptr, 0);
+    gtk_target_list_add_uri_targets(ziele, UriZiel);
+    gtk_target_list_add_text_targets(ziele, 0);
+    gtk_drag_dest_set_target_list(Widget(), ziele);
+    gtk_target_list_unref(ziele);
+    ablage_ = Verbindung(Widget(), "drag-data-received", G_CALLBACK(TEditSignale::Abgelegt), this);
 }
 
 TCheckBox::TCheckBox(TForm& form, const char* name) : TControl(form, name)
@@ -704,10 +794,46 @@ bool Vorwaehlbar(const std::string& pfad)
 #endif
 }
 
+#if !GTK_CHECK_VERSION(3, 0, 0)
+// GTK 2's location entry completes on its own whatever it holds: the name
+// of the folder it shows selected, or nothing at all once a folder has
+// been opened. The longest start that the names there share goes in, and
+// Enter or Open takes it: a folder whose one subfolder links to / came
+// back as /, "abc" beside "abd" as an "ab" that does not exist. In the
+// chooser the entry completes only when the user asks with Tab, which
+// inserts the common start itself; any other entry as the toolkit does.
+gboolean OhneSelbstergaenzung(GtkEntryCompletion* ergaenzung, const gchar* anfang)
+{
+    GtkWidget* feld = gtk_entry_completion_get_entry(ergaenzung);
+    if (feld && gtk_widget_get_ancestor(feld, GTK_TYPE_FILE_CHOOSER_DIALOG))
+        return TRUE;
+    gboolean erledigt = FALSE;
+    g_signal_chain_from_overridden_handler(ergaenzung, anfang, &erledigt);
+    return erledigt;
+}
+
+void SelbstergaenzungAbschalten()
+{
+    // Once per run: the class keeps the handler, and with it its reference.
+    static const bool abgeschaltet = [] {
+        g_type_class_ref(GTK_TYPE_ENTRY_COMPLETION);
+        g_signal_override_class_handler("insert-prefix", GTK_TYPE_ENTRY_COMPLETION, G_CALLBACK(OhneSelbstergaenzung));
+        return true;
+    }();
+    (void)abgeschaltet;
+}
+#endif
+
 }  // namespace
 
 bool TSelectDirectoryDialog::Execute()
 {
+#if !GTK_CHECK_VERSION(3, 0, 0)
+    SelbstergaenzungAbschalten();
+#endif
+    // TRANSLATORS: the title of the folder dialog. The component library's
+    // own English words, which German keeps; they are yours to translate.
+    // The dialog's buttons are the toolkit's, in its own translation.
     GtkWidget* dialog = gtk_file_chooser_dialog_new(Title.empty() ? _("Select Directory") : Title.c_str(), nullptr,
                                                     GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, nullptr, nullptr);
 #if GTK_CHECK_VERSION(3, 0, 0)
@@ -748,6 +874,40 @@ bool TSelectDirectoryDialog::Execute()
 
 // -------------------------------------------------------------------- form
 
+namespace {
+
+#if !GTK_CHECK_VERSION(3, 0, 0)
+// GTK 2 looks for the target of a drop among the children of a container
+// in their order and goes no further than the first whose area holds the
+// pointer. A frame without contents that the layout draws first, under
+// the controls, would take every drop over them, and refuse it: it moves
+// to the end of the order. It draws its edge alone, which no control
+// touches, so the window looks the same.
+void LeereRahmenNachHinten(GtkWidget* widget)
+{
+    if (!GTK_IS_CONTAINER(widget))
+        return;
+    GList* kinder = gtk_container_get_children(GTK_CONTAINER(widget));
+    for (GList* kind = kinder; kind; kind = kind->next) {
+        GtkWidget* teil = GTK_WIDGET(kind->data);
+        if (GTK_IS_FIXED(widget) && GTK_IS_FRAME(teil) && !gtk_bin_get_child(GTK_BIN(teil))) {
+            gint x = 0;
+            gint y = 0;
+            gtk_container_child_get(GTK_CONTAINER(widget), teil, "x", &x, "y", &y, nullptr);
+            g_object_ref(teil);
+            gtk_container_remove(GTK_CONTAINER(widget), teil);
+            gtk_fixed_put(GTK_FIXED(widget), teil, x, y);
+            g_object_unref(teil);
+        } else {
+            LeereRahmenNachHinten(teil);
+        }
+    }
+    g_list_free(kinder);
+}
+#endif
+
+}  // namespace
+
 TForm::TForm(std::string_view layout, const char* name, std::string onCreate) : onCreate_(std::move(onCreate))
 {
     builder_ = GRef<GtkBuilder>::Uebernehmen(gtk_builder_new());
@@ -762,6 +922,7 @@ TForm::TForm(std::string_view layout, const char* name, std::string onCreate) : 
     // GTK 3 lets a window shrink down to what its contents need at least,
     // and the layout's contents need next to nothing.
     g_object_set(fenster, "allow-shrink", TRUE, nullptr);
+    LeereRahmenNachHinten(window_.get());
 #endif
     ApplyTabOrder();
 }
@@ -959,6 +1120,11 @@ void TApplication::ShowException(const std::string& message)
         text += '.';
     // The box of the component library speaks English; another language
     // may translate it, German keeps it as it is.
+    // TRANSLATORS: the default error box adds this to the text of an
+    // error that the program did not expect. These are the component
+    // library's own English words, which German keeps; they are yours to
+    // translate, naming the two buttons as you name them ("error box
+    // button").
     text += _("\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
 
     constexpr int Abort = 1;

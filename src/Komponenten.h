@@ -20,6 +20,7 @@ typedef struct _GtkWidget GtkWidget;
 typedef struct _GtkWindow GtkWindow;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TDropFileEvent = std::function<void(TObject* Sender, const std::string& FileName)>;
 
 class TForm;
 
@@ -94,11 +95,20 @@ public:
     std::string Text() const;
     void SetText(const std::string& text);
 
+    // Takes a file or folder dropped onto the field: a local one, dragged
+    // as a URI list or as the text of its URI, goes to `handler` with its
+    // path, decoded; a remote one, or several at once, the field refuses.
+    // Other text lands in the field as it would without a handler, where
+    // it is dropped, as a paste would.
+    void AcceptFiles(TDropFileEvent handler);
+
     TNotifyEvent OnChange;
 
 private:
     friend struct TEditSignale;
     bool setzt_ = false;  // inside SetText: the toolkit's own signal is ours
+    TDropFileEvent onDropFile_;
+    Verbindung ablage_;
 };
 
 // OnChange runs once for every change of the tick made by the user.

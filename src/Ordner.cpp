@@ -20,6 +20,16 @@ std::string MitSchraegstrich(std::string dir)
     return dir;
 }
 
+// The name that xdg-user-dirs gives the documents folder in the user's
+// language: its own default, through its own catalogue, as its
+// xdg-user-dirs-update writes it (in UTF-8).
+std::string XdgName()
+{
+    constexpr const char* Domain = "xdg-user-dirs";
+    bind_textdomain_codeset(Domain, "UTF-8");
+    return dgettext(Domain, "Documents");
+}
+
 }  // namespace
 
 std::string HomeDirAus(const std::function<const char*(const char*)>& getenv)
@@ -50,8 +60,15 @@ std::string Dokumente()
     // Read anew: the user may have renamed the folder since the last time.
     g_reload_user_special_dirs_cache();
     const char* ordner = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
-    if (!ordner || !*ordner)
-        return deutsch;
+    if (!ordner || !*ordner) {
+        // Where the desktop names none, the folder that xdg-user-dirs
+        // would make on the first login in this language; German stays
+        // where the window speaks German, for want of a catalogue.
+        if (!sprache::KatalogGefunden())
+            return deutsch;
+        const std::string name = XdgName();
+        return name.empty() || name.find('/') != std::string::npos ? deutsch : HomeDir() + name + "/";
+    }
     std::string pfad = ordner;
     if (pfad.back() != '/')
         pfad += '/';

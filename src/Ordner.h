@@ -20,7 +20,9 @@ const std::string& HomeDir();
 // The documents folder, with a slash at the end: HomeDir() + "Dokumente/"
 // under German and C. Under another language the folder that the desktop
 // names (xdg-user-dirs' DOCUMENTS), when it is set and not the home
-// directory itself; otherwise HomeDir() + "Dokumente/" too.
+// directory itself. Where none is set, the folder that xdg-user-dirs would
+// make in the user's language (e.g. HomeDir() + "Documents/"), or under a
+// language without a catalogue of this program HomeDir() + "Dokumente/".
 std::string Dokumente();
 
 // How the window names the documents folder `dokumente`: /home/user

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Shell words: a text as bash reads it back byte for byte.
+// Shell words: a text as bash reads it back byte for byte, and as a
+// terminal shows it.
 #include "Shellwort.h"
 
-#include <algorithm>
+#include <glib.h>
 
 namespace shell {
 
@@ -48,16 +49,79 @@ bool Harmlos(char c)
            std::string_view("/._-+,:@").find(c) != std::string_view::npos;
 }
 
-// The length of the UTF-8 character at the start of `text` that a terminal
-// shows as a character: 0 for the C1 controls U+0080 to U+009F as well,
-// which a terminal that reads 8-bit controls takes as the start of an
-// escape sequence, just as it takes ESC.
-std::size_t ZeigbarLaenge(std::string_view text)
+// Characters that show as no mark of their own: control characters (C1
+// too, which a terminal that reads 8-bit controls takes as the start of an
+// escape sequence, as it takes ESC), format characters (bidirectional
+// controls, which reorder what follows, zero-width characters, the soft
+// hyphen), spaces other than the blank, and the line and paragraph
+// separators.
+bool Unsichtbar(gunichar zeichen)
 {
-    const std::size_t laenge = Utf8Laenge(text);
-    return (laenge == 2 && static_cast<unsigned char>(text[0]) == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0)
-               ? 0
-               : laenge;
+    // Below U+0600 only these, known without asking GLib: most texts are
+    // written there, and a field may hold megabytes.
+    if (zeichen < 0x600)
+        return zeichen < 0x20 || (zeichen >= 0x7F && zeichen <= 0xA0) || zeichen == 0xAD;
+    switch (g_unichar_type(zeichen)) {
+    case G_UNICODE_CONTROL:
+    case G_UNICODE_FORMAT:
+    case G_UNICODE_SPACE_SEPARATOR:
+    case G_UNICODE_LINE_SEPARATOR:
+    case G_UNICODE_PARAGRAPH_SEPARATOR:
+        return zeichen != ' ';
+    default:
+        return false;
+    }
+}
+
+// One character at the start of a text: its length (1 for a byte that is
+// not UTF-8) and whether it shows as a mark of its own.
+struct Zeichen {
+    std::size_t laenge;
+    bool zeigbar;
+};
+
+Zeichen Lesen(std::string_view text, std::size_t i)
+{
+    const auto erstes = static_cast<unsigned char>(text[i]);
+    if (erstes < 0x80)
+        return {1, erstes >= 0x20 && erstes < 0x7F};
+    const std::size_t laenge = Utf8Laenge(text.substr(i));
+    if (laenge == 0)
+        return {1, false};
+    gunichar zeichen = erstes & (0xFF >> (laenge + 1));
+    for (std::size_t k = 1; k < laenge; ++k)
+        zeichen = (zeichen << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    return {laenge, !Unsichtbar(zeichen)};
+}
+
+// Where the stretch from `i` on ends that shows as it is, a single quote
+// excepted when `ohneAnfuehrung`, and only ASCII unless `utf8`; `zeichen`
+// is then the character that ends it, if any.
+std::size_t ZeigbarBis(std::string_view text, std::size_t i, bool ohneAnfuehrung, bool utf8, Zeichen& zeichen)
+{
+    while (i < text.size() && !(ohneAnfuehrung && text[i] == '\'')) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte < 0x7F) {  // the usual case first
+            ++i;
+            continue;
+        }
+        zeichen = Lesen(text, i);
+        if (!zeichen.zeigbar || (!utf8 && zeichen.laenge > 1))
+            break;
+        i += zeichen.laenge;
+    }
+    return i;
+}
+
+// Appends the bytes of `bytes` as \xNN each, for inside $'...'.
+void AlsBytes(std::string& ziel, std::string_view bytes)
+{
+    constexpr char Hex[] = "0123456789abcdef";
+    for (const char c : bytes) {
+        const char escape[] = {'\\', 'x', Hex[static_cast<unsigned char>(c) >> 4],
+                               Hex[static_cast<unsigned char>(c) & 0xF]};
+        ziel.append(escape, sizeof escape);
+    }
 }
 
 }  // namespace
@@ -66,23 +130,25 @@ std::string Wort(std::string_view text)
 {
     bool woertlich = !text.empty();
     for (std::size_t i = 0; woertlich && i < text.size();) {
-        if (Harmlos(text[i]))
+        if (Harmlos(text[i])) {
             ++i;
-        else if (const std::size_t laenge = ZeigbarLaenge(text.substr(i)))
-            i += laenge;
-        else
-            woertlich = false;
+            continue;
+        }
+        const Zeichen zeichen = Lesen(text, i);
+        woertlich = zeichen.zeigbar && zeichen.laenge > 1;
+        i += zeichen.laenge;
     }
     if (woertlich)
         return std::string(text);
 
     // Stretches in single quotes, in which bash takes every byte as it is,
-    // and $'...' for what an edit field cannot hold or a terminal must not
-    // be sent (bytes that are not UTF-8, control characters). A single
-    // quote stands between them, escaped.
+    // and $'...' for what an edit field cannot hold or must not hide, and a
+    // terminal must not be sent. A single quote stands between them,
+    // escaped.
     enum class Teil { Ohne, Einfach, Dollar };
     Teil offen = Teil::Ohne;
     std::string wort;
+    wort.reserve(text.size() + 2);
     const auto oeffnen = [&](Teil teil) {
         if (offen == teil)
             return;
@@ -94,33 +160,53 @@ std::string Wort(std::string_view text)
             wort += "$'";
         offen = teil;
     };
-    constexpr char Hex[] = "0123456789abcdef";
     for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        std::size_t laenge = 1;
-        if (byte == '\'') {
+        if (text[i] == '\'') {
             oeffnen(Teil::Ohne);
             wort += "\\'";
-        } else if (byte >= 0x20 && byte < 0x7F) {
-            oeffnen(Teil::Einfach);
-            wort += text[i];
-        } else if ((laenge = ZeigbarLaenge(text.substr(i))) != 0) {
-            oeffnen(Teil::Einfach);
-            wort.append(text.substr(i, laenge));
-        } else {
-            // Byte by byte: a C1 control goes as its two bytes.
-            laenge = std::max<std::size_t>(Utf8Laenge(text.substr(i)), 1);
-            oeffnen(Teil::Dollar);
-            for (const char c : text.substr(i, laenge)) {
-                wort += "\\x";
-                wort += Hex[static_cast<unsigned char>(c) >> 4];
-                wort += Hex[static_cast<unsigned char>(c) & 0xF];
-            }
+            ++i;
+            continue;
         }
-        i += laenge;
+        Zeichen zeichen{};
+        if (const std::size_t ende = ZeigbarBis(text, i, true, true, zeichen); ende > i) {
+            oeffnen(Teil::Einfach);
+            wort.append(text.substr(i, ende - i));
+            i = ende;
+            continue;
+        }
+        // Byte by byte: a character of several bytes goes as all of them.
+        oeffnen(Teil::Dollar);
+        AlsBytes(wort, text.substr(i, zeichen.laenge));
+        i += zeichen.laenge;
     }
     oeffnen(Teil::Ohne);
     return wort.empty() ? "''" : wort;
+}
+
+std::string Sichtbar(std::string_view text, bool utf8)
+{
+    std::string sichtbar;
+    sichtbar.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        Zeichen zeichen{};
+        std::size_t ende = ZeigbarBis(text, i, false, utf8, zeichen);
+        while (ende < text.size() && text[ende] == '\n')
+            ende = ZeigbarBis(text, ende + 1, false, utf8, zeichen);
+        sichtbar.append(text.substr(i, ende - i));
+        if (ende == text.size())
+            break;
+        // What does not show, up to the next that does, in one $'...'.
+        sichtbar += "$'";
+        for (i = ende; i < text.size() && text[i] != '\n';) {
+            zeichen = Lesen(text, i);
+            if (zeichen.zeigbar && (utf8 || zeichen.laenge == 1))
+                break;
+            AlsBytes(sichtbar, text.substr(i, zeichen.laenge));
+            i += zeichen.laenge;
+        }
+        sichtbar += '\'';
+    }
+    return sichtbar;
 }
 
 }  // namespace shell

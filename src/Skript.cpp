@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <glib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -167,13 +168,18 @@ void TTextDatei::Schliessen() noexcept
 
 namespace skript {
 
-std::vector<std::string> Zeilen(std::string_view befehl)
+bool Utf8Terminal()
+{
+    return g_get_charset(nullptr);
+}
+
+std::vector<std::string> Zeilen(std::string_view befehl, bool utf8)
 {
     return {
         std::string(ErsteZeile),
         "# 22.05.2020 - Krankheit   Quappel",
         "echo Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!",
-        "echo " + shell::Wort("Befehl: " + std::string(befehl)),
+        "echo " + shell::Wort(shell::Sichtbar("Befehl: " + std::string(befehl), utf8)),
         "echo",
         std::string(befehl),
         "echo",

@@ -65,10 +65,16 @@ inline constexpr std::string_view SkriptPfad = "/tmp/spurlix.sh";
 inline constexpr std::string_view TerminalBefehl = "xterm -hold -sb -right -geometry 180x50 -e /tmp/./spurlix.sh";
 inline constexpr std::string_view ErsteZeile = "#!/bin/bash";
 
+// Whether the terminal reads UTF-8: it takes its character set from the
+// locale, as the program does.
+bool Utf8Terminal();
+
 // The eight lines of the search script for the command `befehl`. Line 4
 // shows the command in the terminal, as a shell word so that none of it
-// runs there; line 6 is the command itself.
-std::vector<std::string> Zeilen(std::string_view befehl);
+// runs there, with what would not show as itself written out
+// (shell::Sichtbar) for a terminal that reads UTF-8 or not (`utf8`);
+// line 6 is the command itself.
+std::vector<std::string> Zeilen(std::string_view befehl, bool utf8 = Utf8Terminal());
 
 // The script cannot be created or truncated; what follows, a failed write,
 // mode change or close, is an EInOutError of its own.

@@ -56,11 +56,18 @@ Art Sprachart()
 {
     const char* lcMessages = std::setlocale(LC_MESSAGES, nullptr);
     const Art art = Einordnen(lcMessages ? lcMessages : "C", g_getenv("LANGUAGE"));
-    // A label that every catalogue translates tells whether one was found.
-    constexpr const char* Probe = "Suchdatei:";
-    if (art == Art::Deutsch && std::string_view(_(Probe)) != Probe)
+    if (art == Art::Deutsch && KatalogGefunden())
         return Art::Andere;
     return art;
+}
+
+bool KatalogGefunden()
+{
+    // gettext answers the empty text with the header of the catalogue it
+    // found, and with the empty text itself when it found none. (Not
+    // written as a literal: that would put an empty text into the template.)
+    constexpr const char* Kopf = "";
+    return *dgettext(GETTEXT_PACKAGE, Kopf) != '\0';
 }
 
 std::string Einsetzen(std::string_view text, std::string_view wert)

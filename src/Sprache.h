@@ -36,6 +36,10 @@ Art Einordnen(std::string_view lcMessages, const char* language);
 // into is never German (LANGUAGE=de:en shows English).
 Art Sprachart();
 
+// Whether gettext found a catalogue of this program for the user's
+// language, however few of its texts it translates yet.
+bool KatalogGefunden();
+
 // `text` with its "%s" replaced by `wert`.
 std::string Einsetzen(std::string_view text, std::string_view wert);
 

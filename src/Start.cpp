@@ -30,6 +30,8 @@ bool ProgrammStarten()
 
     Application.SetTitle("spurlix");
     if (!Application.Initialize()) {
+        // TRANSLATORS: on the terminal that started the program; DISPLAY is
+        // the environment variable, as it stands.
         std::fputs(_("spurlix: Keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt oder nicht erreichbar).\n"),
                    stderr);
         return false;
@@ -48,5 +50,7 @@ bool ProgrammStarten()
 
 void FensterFehler(const char* grund)
 {
+    // TRANSLATORS: on the terminal that started the program; %s is the
+    // toolkit's reason, in English.
     std::fprintf(stderr, _("spurlix: Das Fenster kann nicht aufgebaut werden: %s\n"), grund);
 }

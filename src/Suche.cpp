@@ -21,6 +21,27 @@ bool EnthaeltEinesVon(std::string_view text, std::string_view zeichen)
     return false;
 }
 
+// Whether `text` holds a blank, a tab, or a character that looks like a
+// blank but is none to bash: the no-break space, the spaces U+2000 to
+// U+200A, U+202F, U+205F and U+3000. A text padded with these would show
+// as a name with blanks while bash reads on past them.
+bool HatLeerraum(std::string_view text)
+{
+    if (EnthaeltEinesVon(text, " \t"))
+        return true;
+    static constexpr std::string_view Leerzeichen[] = {
+        "\u00a0", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
+        "\u2007", "\u2008", "\u2009", "\u200a", "\u202f", "\u205f", "\u3000",
+    };
+    // Their UTF-8 begins with one of three bytes: one scan for each.
+    for (const char erstes : {'\xc2', '\xe2', '\xe3'})
+        for (std::size_t i = text.find(erstes); i != std::string_view::npos; i = text.find(erstes, i + 1))
+            for (const std::string_view zeichen : Leerzeichen)
+                if (text.substr(i, zeichen.size()) == zeichen)
+                    return true;
+    return false;
+}
+
 // Where a text gets a double quote. The two ends are tested independently;
 // a quote elsewhere in the text is not looked at. The tests are bytewise,
 // which is exact for UTF-8: the ASCII characters involved never occur
@@ -32,7 +53,8 @@ struct Anfuehrung {
 
 // A file name with a wildcard, typed bare or begun or ended with a double
 // quote, gets a double quote at each end that lacks one: the shell must not
-// expand it. A blank or a tab would split a text into several words; a text
+// expand it. A blank or a tab would split a text into several words, and
+// what only looks like a blank would hide where bash splits it; a text
 // that carries quotes or backslashes of its own has been quoted by the user
 // (or by ShellWort) and stays as it is, as quotes around it would break
 // that.
@@ -42,7 +64,7 @@ Anfuehrung AnfuehrungFuer(std::string_view text, bool mitJokern)
         return {};
     if (mitJokern && EnthaeltEinesVon(text, "?*"))
         return {text.front() != '"', text.back() != '"'};
-    if (EnthaeltEinesVon(text, " \t") && !EnthaeltEinesVon(text, "'\"\\"))
+    if (HatLeerraum(text) && !EnthaeltEinesVon(text, "'\"\\"))
         return {true, true};
     return {};
 }
@@ -163,12 +185,24 @@ void MitJokernAnhaengen(std::string& zeile, std::string_view datei)
 }
 
 // The line breaks that copying a path from a terminal or a file manager
-// brings along at its end (LF, CR LF, CR).
+// brings along at its end (LF, CR LF, CR). A line that ends in a
+// continuation, a backslash before the line break, loses the backslash
+// too, as bash drops the two together; left alone, it would escape the
+// blank that follows in the command. Two backslashes are one, which stays.
 std::string_view OhneZeilenende(std::string_view text)
 {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+    for (;;) {
+        const std::size_t laenge = text.size();
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.remove_suffix(1);
+        if (text.size() == laenge)
+            return text;
+        const std::size_t davor = text.find_last_not_of('\\');
+        const std::size_t backslashes = text.size() - (davor == std::string_view::npos ? 0 : davor + 1);
+        if (backslashes % 2 == 0)
+            return text;
         text.remove_suffix(1);
-    return text;
+    }
 }
 
 // The path or file name `text` onto `zeile`, as one part of the command

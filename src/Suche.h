@@ -20,9 +20,12 @@ struct Befehlsteile {
 
 // admin + "find " + path + " " + name option + file name + " " + listing
 // option. A file name with a wildcard gets a double quote at each end that
-// lacks one. A file name or path with a blank or tab goes in double quotes
-// as well, unless it carries quotes or backslashes of its own: then it is
-// already shell text as the user meant it.
+// lacks one. A file name or path with a blank or tab, or a character that
+// looks like a blank (the no-break space and the other wide or narrow
+// spaces), goes in double quotes as well, unless it carries quotes or
+// backslashes of its own: then it is already shell text as the user meant
+// it. Line breaks at the end of a part are dropped, with the backslash of
+// a continuation before them.
 std::string Zusammensetzen(const Befehlsteile& teile);
 
 }  // namespace suche

@@ -11,11 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <glib/gi18n-lib.h>
 #include <glib/gstdio.h>
 
 #include <clocale>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,9 +76,42 @@ private:
     bool gefunden_ = false;
 };
 
+// `text` as the catalogue of the process's language has it: the text
+// itself where that language has no catalogue or no translation of it.
+inline std::string Katalog(const std::string& text)
+{
+    return g_dgettext(GETTEXT_PACKAGE, text.c_str());
+}
+inline std::string Katalog(const char* kontext, const char* text)
+{
+    return g_dpgettext2(GETTEXT_PACKAGE, kontext, text);
+}
+
 // The documents folder that the desktop names (xdg-user-dirs), below the
 // tests' home directory: a name with a blank, which the path field quotes.
 inline constexpr const char* Desktopordner = "My Docs";
+
+// The name that xdg-user-dirs-update gives the documents folder in the
+// test's language, as a first login writes it into a fresh home; with
+// `ablegen`, its user-dirs.dirs is copied there.
+inline std::string XdgDokumente(const std::string& ablegen = "")
+{
+    hilfen::TempVerzeichnis home;
+    std::string befehl =
+        "HOME='" + home.Pfad() + "' XDG_CONFIG_HOME='" + home.Pfad() + "/.config' xdg-user-dirs-update >/dev/null 2>&1";
+    if (!ablegen.empty())
+        befehl += " && mkdir -p \"$(dirname '" + ablegen + "')\" && cp '" + home / ".config/user-dirs.dirs" + "' '" +
+                  ablegen + "'";
+    if (std::system(befehl.c_str()) != 0)
+        return "(xdg-user-dirs-update failed: setup/einrichten test installs it)";
+    const std::string dirs = hilfen::Lesen(home / ".config/user-dirs.dirs");
+    const std::string eintrag = "XDG_DOCUMENTS_DIR=\"$HOME/";
+    const std::size_t anfang = dirs.find(eintrag);
+    if (anfang == std::string::npos)
+        return "(no documents folder in " + dirs + ")";
+    const std::size_t name = anfang + eintrag.size();
+    return dirs.substr(name, dirs.find('"', name) - name);
+}
 
 // Each test gets a fresh main window, a private /tmp and a stand-in
 // terminal first on PATH. Given a locale, the window is built in it, with
@@ -134,6 +169,26 @@ private:
 };
 
 namespace {
+
+// A language of po/LINGUAS and the locale in which the tests run it
+// (setup/locale-zur-sprache): its code names the cases of its tests.
+struct Uebersetzung {
+    std::string name;
+    std::string locale;
+};
+
+// Every language of po/LINGUAS, in its order there.
+inline const std::vector<Uebersetzung>& Uebersetzungen()
+{
+    static const std::vector<Uebersetzung> sprachen = [] {
+        std::vector<Uebersetzung> liste;
+        std::istringstream paare(SPURLIX_SPRACHEN);
+        for (Uebersetzung u; paare >> u.name >> u.locale;)
+            liste.push_back(u);
+        return liste;
+    }();
+    return sprachen;
+}
 
 // The three edit fields, for the tests that go through each.
 struct Editfeld {

@@ -24,12 +24,23 @@
 
 namespace hilfen {
 
-std::string TestName(const char* name)
+std::string TestName(std::string_view name)
 {
     std::string test;
-    for (const char* c = name; *c; ++c)
-        test += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    for (const char c : name)
+        test += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return test;
+}
+
+std::string Woertlich(const std::string& text)
+{
+    std::string muster;
+    for (const char c : text) {
+        if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos)
+            muster += '\\';
+        muster += c;
+    }
+    return muster;
 }
 
 testing::AssertionResult GleicherText(const std::string& ist, const std::string& soll)

@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,7 +22,7 @@
 namespace {
 
 template <class T>
-    requires std::convertible_to<decltype(T::name), const char*>
+    requires std::convertible_to<decltype(T::name), std::string_view>
 void PrintTo(const T& fall, std::ostream* aus)
 {
     *aus << fall.name;
@@ -33,7 +34,7 @@ namespace hilfen {
 
 // The name of a parameterised test from its case's name: what is not a
 // letter or a digit becomes '_'.
-std::string TestName(const char* name);
+std::string TestName(std::string_view name);
 // For INSTANTIATE_TEST_SUITE_P.
 inline constexpr auto NachName = [](const auto& info) { return TestName(info.param.name); };
 
@@ -41,6 +42,10 @@ inline constexpr auto NachName = [](const auto& info) { return TestName(info.par
 // message gives both sizes and the first offset at which they differ,
 // with a few bytes of each from there.
 testing::AssertionResult GleicherText(const std::string& ist, const std::string& soll);
+
+// `text` as a POSIX regular expression that matches it literally, for
+// the output that a death test expects.
+std::string Woertlich(const std::string& text);
 
 std::string Lesen(const std::string& pfad);
 void Schreiben(const std::string& pfad, const std::string& inhalt);

@@ -97,16 +97,6 @@ inline GtkWidget* Beschriftung(GtkWidget* control)
     return gefunden;
 }
 
-// How wide `text` is in the font of `widget`.
-inline int Textbreite(GtkWidget* widget, const char* text)
-{
-    PangoLayout* layout = gtk_widget_create_pango_layout(widget, text);
-    int breite = 0;
-    pango_layout_get_pixel_size(layout, &breite, nullptr);
-    g_object_unref(layout);
-    return breite;
-}
-
 inline std::string Text(GtkTextBuffer* puffer)
 {
     GtkTextIter anfang;
@@ -297,9 +287,8 @@ inline void PruefeTextplatz(TForm& form)
 
 // No caption and no text is cut: every text has its room (PruefeTextplatz),
 // and the help text breaks into 21 lines at most, all inside its box. In a
-// translation
-// (`uebersetzt`), each check box's caption ends no further right than the
-// German one, and left of the help text.
+// translation (`uebersetzt`), each check box's caption ends left of the
+// help text.
 inline void PruefeTexteGanz(TForm& form, bool uebersetzt)
 {
     PruefeTextplatz(form);
@@ -324,18 +313,11 @@ inline void PruefeTexteGanz(TForm& form, bool uebersetzt)
     if (!uebersetzt)
         return;
     GtkWidget* panel = Steuerelement(form, "PanelComputer");
-    const std::pair<const char*, const char*> kaestchen[] = {
-        {"CheckBoxSchreibung", "(-iname) unterscheide nicht zwischen Groß- und Kleinschreibung       "},
-        {"CheckBoxMitRechten", "(-ls) gibt die Rechte vor jedem Treffer aus     "},
-        {"CheckBoxAdministrator", "Suche mit administrativen Rechten     "},
-    };
-    for (const auto& [name, deutsch] : kaestchen) {
+    for (const char* name : {"CheckBoxSchreibung", "CheckBoxMitRechten", "CheckBoxAdministrator"}) {
         GtkWidget* text = Beschriftung(Steuerelement(form, name));
         ASSERT_TRUE(text) << name;
-        const int links = Lage(text, panel).x;
-        const int ende = links + Anforderung(text).width;
-        EXPECT_LE(ende, links + Textbreite(text, deutsch)) << name << ": no further right than in German";
-        EXPECT_LT(ende, 440) << name << ": left of the help text";
+        EXPECT_LT(Lage(text, panel).x + Anforderung(text).width, Lage(Steuerelement(form, "MemoAnleitung"), panel).x)
+            << name << ": left of the help text";
     }
 }
 

@@ -22,11 +22,18 @@ inline const std::string Rechte = "Einstellung für Ausgabe Rechte geändert.";
 inline const std::string Administrator = "Einstellung für Suche mit administrativen Rechten geändert.";
 
 inline const std::string Dokumente = "Suchpfad /home/user/Dokumente eingestellt. Präziser Suchpfad verkürzt Suchzeit!";
+// The same with "%s" for the documents folder as its button names it.
+inline const std::string DokumenteMit = "Suchpfad %s eingestellt. Präziser Suchpfad verkürzt Suchzeit!";
 inline const std::string Home = "Suchpfad /home/user eingestellt. Beachte längere Laufzeit!";
 inline const std::string System =
     "Suchpfad Gesamtes System eingestellt. Beachte längere Laufzeit! Beachte administrative Rechte!";
 inline const std::string Dialog =
     "Suchpfad mit Dialog eingestellt. Beachte längere Laufzeit! Beachte administrative Rechte!";
+
+// Every text of the status line.
+inline const std::string* const Statustexte[] = {&Start,    &Suche,      &SucheLaeuft, &Abbruch,       &Suchdatei,
+                                                 &Suchpfad, &Schreibung, &Rechte,      &Administrator, &DokumenteMit,
+                                                 &Home,     &System,     &Dialog};
 
 // The boxes.
 inline const std::string Unvollstaendig = "Fehler: Eingaben unvollständig!";
@@ -35,18 +42,5 @@ inline const std::string KeinSkript =
 // What the default error box adds to the error's own text.
 inline const std::string FehlerboxZusatz =
     "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.";
-
-// The same in English (po/en.po), for the tests in other languages.
-namespace englisch {
-
-inline const std::string Start = "spurlix started. The default settings are optimal!";
-inline const std::string Suchpfad =
-    "Search path changed. A precise search path shortens the search! Mind upper and lower case!";
-inline const std::string Home = "Search path /home/user set. Mind the longer run time!";
-// %s: the documents folder as its button names it.
-inline const std::string Dokumente = "Search path %s set. A precise search path shortens the search!";
-inline const std::string Unvollstaendig = "Error: input incomplete!";
-
-}  // namespace englisch
 
 }  // namespace meldung

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Driving the real widgets as a user does: X input events, waiting, reading windows back.
 #include "Oberflaeche.h"
+#include "GObjekt.h"
 #include "Toolkit.h"
 #include "XEigenschaft.h"
 
@@ -500,6 +501,128 @@ std::vector<XFenster> FensterMitKlasse(const std::string& klasse)
         XFree(hinweis.res_class);
         return passt;
     });
+}
+
+namespace {
+
+std::string Fenstertext(XFenster fenster, Status (*lesen)(Display*, ::Window, char**))
+{
+    char* text = nullptr;
+    std::string gelesen;
+    if (lesen(XAnzeige(), fenster, &text) && text)
+        gelesen = text;
+    if (text)
+        XFree(text);
+    return gelesen;
+}
+
+}  // namespace
+
+std::string Titel(XFenster fenster)
+{
+    return Fenstertext(fenster, XFetchName);
+}
+
+std::string Symbolname(XFenster fenster)
+{
+    return Fenstertext(fenster, XGetIconName);
+}
+
+struct Ziehquelle::Zustand {
+    std::string uris;
+    std::string text;
+    bool beendet = false;
+};
+
+namespace {
+
+enum Ziel : guint { UriListe, Text };
+
+void ZiehdatenGeben(GtkWidget*, GdkDragContext*, GtkSelectionData* daten, guint ziel, guint, gpointer zustand)
+{
+    const auto& z = *static_cast<Ziehquelle::Zustand*>(zustand);
+    if (ziel == UriListe)
+        gtk_selection_data_set(daten, gtk_selection_data_get_target(daten), 8,
+                               reinterpret_cast<const guchar*>(z.uris.data()), static_cast<gint>(z.uris.size()));
+    else
+        gtk_selection_data_set_text(daten, z.text.data(), static_cast<gint>(z.text.size()));
+}
+
+}  // namespace
+
+Ziehquelle::Ziehquelle(std::string uris, std::string text)
+    : fenster_(gtk_window_new(GTK_WINDOW_TOPLEVEL)), zustand_(new Zustand{std::move(uris), std::move(text)})
+{
+    GtkWidget* griff = gtk_event_box_new();
+    gtk_widget_set_size_request(griff, 60, 40);
+    gtk_container_add(GTK_CONTAINER(fenster_), griff);
+    gtk_window_move(GTK_WINDOW(fenster_), 0, 0);
+    gtk_drag_source_set(griff, GDK_BUTTON1_MASK, nullptr, 0, GDK_ACTION_COPY);
+    GtkTargetList* ziele = gtk_target_list_new(nullptr, 0);
+    if (!zustand_->uris.empty())
+        gtk_target_list_add(ziele, gdk_atom_intern_static_string("text/uri-list"), 0, UriListe);
+    if (!zustand_->text.empty())
+        gtk_target_list_add_text_targets(ziele, Text);
+    gtk_drag_source_set_target_list(griff, ziele);
+    gtk_target_list_unref(ziele);
+    g_signal_connect(griff, "drag-data-get", G_CALLBACK(ZiehdatenGeben), zustand_);
+    g_signal_connect(griff, "drag-end", G_CALLBACK(+[](GtkWidget*, GdkDragContext*, gpointer zustand) {
+                         static_cast<Zustand*>(zustand)->beendet = true;
+                     }),
+                     zustand_);
+    // No animation of the way back: the test goes on at once.
+    g_signal_connect(griff, "drag-failed", G_CALLBACK(+[] { return TRUE; }), nullptr);
+    gtk_widget_show_all(fenster_);
+    Zeigen(GTK_WINDOW(fenster_));
+}
+
+Ziehquelle::~Ziehquelle()
+{
+    gtk_widget_destroy(fenster_);
+    delete zustand_;
+}
+
+void Ziehquelle::Ablegen(GtkWidget* ziel)
+{
+    GtkWidget* griff = gtk_bin_get_child(GTK_BIN(fenster_));
+    int vonX = 30;
+    int vonY = 20;
+    AmBildschirm(griff, vonX, vonY);
+    GtkAllocation bereich;
+    gtk_widget_get_allocation(ziel, &bereich);
+    int nachX = bereich.width / 2;
+    int nachY = bereich.height / 2;
+    AmBildschirm(ziel, nachX, nachY);
+
+    bool ueberDemZiel = false;
+    const Verbindung bewegung(ziel, "drag-motion",
+                              G_CALLBACK(+[](GtkWidget*, GdkDragContext*, gint, gint, guint, gpointer gesehen) {
+                                  *static_cast<bool*>(gesehen) = true;
+                                  return FALSE;
+                              }),
+                              &ueberDemZiel);
+    zustand_->beendet = false;
+    ZeigerAmBildschirm(vonX, vonY);
+    XTestFakeButtonEvent(XAnzeige(), 1, True, CurrentTime);
+    Abgleichen();
+    // In steps, as a hand moves: past the toolkit's threshold, which starts
+    // the drag, and over the target, which follows the pointer.
+    constexpr int Schritte = 20;
+    for (int i = 1; i <= Schritte; ++i) {
+        XTestFakeMotionEvent(XAnzeige(), -1, vonX + (nachX - vonX) * i / Schritte, vonY + (nachY - vonY) * i / Schritte,
+                             CurrentTime);
+        Abgleichen();
+    }
+    // Dropped only once the target has seen the drag and answered, as a
+    // hand waits for the pointer to show that it may drop: GTK 3 drops
+    // nothing before that answer.
+    WartenBis([&] { return ueberDemZiel; });
+    XTestFakeMotionEvent(XAnzeige(), -1, nachX + 1, nachY, CurrentTime);
+    Abgleichen();
+    XTestFakeButtonEvent(XAnzeige(), 1, False, CurrentTime);
+    Abgleichen();
+    WartenBis([&] { return zustand_->beendet; });
+    Abgleichen();
 }
 
 }  // namespace oberflaeche

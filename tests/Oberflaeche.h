@@ -98,6 +98,30 @@ void OrtWaehlen(GtkDialog* dialog, std::string_view pfad);
 // The folder a file chooser shows.
 std::string Ordner(GtkDialog* dialog);
 
+// A drag source in a small window of its own at the top left of the
+// screen, as a file manager or another program offers what it drags: a
+// URI list (text/uri-list, as given, lines ended by CR LF), text (in the
+// toolkit's text formats), or both.
+class Ziehquelle {
+public:
+    Ziehquelle(std::string uris, std::string text);
+    ~Ziehquelle();
+    Ziehquelle(const Ziehquelle&) = delete;
+    Ziehquelle& operator=(const Ziehquelle&) = delete;
+
+    // Drags from the source to the middle of `ziel` and drops it there,
+    // with the mouse through the X server; returns when the drag has ended
+    // and the target has handled the drop. (Whether it took the drop, the
+    // toolkit does not always tell the source.)
+    void Ablegen(GtkWidget* ziel);
+
+    struct Zustand;
+
+private:
+    GtkWidget* fenster_;
+    Zustand* zustand_;
+};
+
 // X windows of any program on the test display, by their X id.
 using XFenster = unsigned long;
 XFenster XFensterVon(GtkWidget* widget);
@@ -110,6 +134,10 @@ void KlickenIn(XFenster fenster, int x, int y);
 std::vector<XFenster> FensterVonProzess(pid_t pid);
 // The top-level windows whose WM_CLASS class is `klasse`.
 std::vector<XFenster> FensterMitKlasse(const std::string& klasse);
+// A window's title (WM_NAME) and icon name (WM_ICON_NAME) as its program
+// set them, Latin-1 or ASCII; empty when it set none.
+std::string Titel(XFenster fenster);
+std::string Symbolname(XFenster fenster);
 // Makes the next GTK 3 program the first on the display: GDK 3 keeps what
 // it found out about the display's OpenGL on the root window (GDK_VISUALS)
 // and looks for OpenGL only where that is missing.

@@ -10,6 +10,7 @@
 #include <gtk/gtk.h>
 
 #include <string>
+#include <vector>
 
 namespace toolkit {
 
@@ -44,6 +45,26 @@ inline std::string Beschriftung(GtkButton* knopf)
         text = eintrag.label;
 #endif
     return text;
+}
+
+// The words of the folder dialog's buttons, Cancel and Open, as the
+// toolkit's own catalogue gives them in the process's language, without
+// their mnemonic marks: GTK 2's stock items, GTK 3's own texts.
+inline std::vector<std::string> Dialogwoerter()
+{
+    std::vector<std::string> woerter;
+#if GTK_CHECK_VERSION(3, 0, 0)
+    for (const char* text : {"_Cancel", "_Open"})
+        woerter.push_back(g_dgettext("gtk30", text));
+#else
+    for (const char* eintrag : {GTK_STOCK_CANCEL, GTK_STOCK_OPEN}) {
+        GtkStockItem item;
+        woerter.push_back(gtk_stock_lookup(eintrag, &item) ? item.label : eintrag);
+    }
+#endif
+    for (std::string& wort : woerter)
+        std::erase(wort, '_');
+    return woerter;
 }
 
 // The size a widget asks for: what a GtkFixed or GtkLayout gives it.

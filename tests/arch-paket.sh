@@ -51,12 +51,11 @@ usr/share/applications/spurlix.desktop
 usr/share/doc/spurlix/README.md
 usr/share/icons/hicolor/32x32/apps/spurlix.png
 usr/share/icons/hicolor/scalable/apps/spurlix.svg
-usr/share/locale/en/LC_MESSAGES/spurlix.mo
-usr/share/man/en/man1/spurlix.1.gz
 usr/share/man/man1/spurlix.1.gz
-usr/share/metainfo/io.github.spurlix.spurlix.metainfo.xml"
+usr/share/metainfo/io.github.spurlix.spurlix.metainfo.xml
+$(sprachdateien usr/share .gz)"
 bsdtar -tf "$paket" | grep -v -e '/$' -e '^\.' | LC_ALL=C sort >"$ziel/liste"
-printf '%s\n' "$erwartet" | diff -u - "$ziel/liste" >&2 || falsch "the package does not hold the expected files"
+printf '%s\n' "$erwartet" | LC_ALL=C sort | diff -u - "$ziel/liste" >&2 || falsch "the package does not hold the expected files"
 bsdtar -xOf "$paket" .PKGINFO >"$ziel/pkginfo"
 for zeile in "depend = gtk3" "depend = xterm" "depend = ttf-liberation" "optdepend = sudo: .*" "license = GPL-2.0-or-later"; do
     grep -qx "$zeile" "$ziel/pkginfo" || falsch "the package's .PKGINFO lacks \"$zeile\""

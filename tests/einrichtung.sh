@@ -83,6 +83,7 @@ install|build gtk2
 test|build gtk2 gtk3 run test format fuzz deb dist
 deb GTK=3|build gtk3 deb
 dist|dist
+pot|pot
 EOF_ZIELE
 zeigen "ID=debian" build gtk2 gtk3 run | namen >"$ziel/laufen"
 for werkzeug in clang clang-format lintian debhelper libgtest-dev rpmlint; do

@@ -27,12 +27,11 @@ erwartet="opt/spurlix/bin/spurlix
 opt/spurlix/share/applications/spurlix.desktop
 opt/spurlix/share/icons/hicolor/32x32/apps/spurlix.png
 opt/spurlix/share/icons/hicolor/scalable/apps/spurlix.svg
-opt/spurlix/share/locale/en/LC_MESSAGES/spurlix.mo
-opt/spurlix/share/man/en/man1/spurlix.1
 opt/spurlix/share/man/man1/spurlix.1
-opt/spurlix/share/metainfo/io.github.spurlix.spurlix.metainfo.xml"
+opt/spurlix/share/metainfo/io.github.spurlix.spurlix.metainfo.xml
+$(sprachdateien opt/spurlix/share)"
 dateien >"$liste"
-printf '%s\n' "$erwartet" | diff -u - "$liste" >&2 || falsch "the installed files are not the expected ones"
+printf '%s\n' "$erwartet" | LC_ALL=C sort | diff -u - "$liste" >&2 || falsch "the installed files are not the expected ones"
 [ -x "$p/bin/spurlix" ] || falsch "bin/spurlix is not executable"
 
 # The desktop entry and the AppStream data, as the desktop and the
@@ -59,14 +58,23 @@ for element in p li; do
         falsch "the AppStream data's <$element> are not all in English"
 done
 
-# The installed program finds its catalogue in its own prefix; in German
-# and C it speaks German.
-for fall in "en_US.UTF-8:Usage: spurlix" "en_GB.UTF-8:Usage: spurlix" "de_DE.UTF-8:Aufruf: spurlix" "C.UTF-8:Aufruf: spurlix"; do
-    hilfe=$(LC_ALL=${fall%%:*} LANGUAGE= "$p/bin/spurlix" --help | head -n 1)
-    case "$hilfe" in
-        "${fall#*:}"*) ;;
-        *) falsch "LC_ALL=${fall%%:*} spurlix --help begins with: $hilfe" ;;
-    esac
+# The installed program finds its catalogues in its own prefix: in each
+# language its --help is what the installed catalogue makes of the German
+# one (English, being complete, is no longer German); in German and C it
+# speaks German.
+deutsch=$(LC_ALL=C.UTF-8 LANGUAGE= "$p/bin/spurlix" --help)
+case "$deutsch" in
+    "Aufruf: spurlix"*) ;;
+    *) falsch "LC_ALL=C.UTF-8 spurlix --help begins with: $deutsch" ;;
+esac
+[ "$(LC_ALL=de_DE.UTF-8 LANGUAGE= "$p/bin/spurlix" --help)" = "$deutsch" ] ||
+    falsch "LC_ALL=de_DE.UTF-8 spurlix --help is not German"
+for sprache in $(grep -v '^#' "$quellen/po/LINGUAS"); do
+    locale=$(sh "$quellen/setup/locale-zur-sprache" "$sprache")
+    erwartet=$(TEXTDOMAINDIR="$p/share/locale" LC_ALL=$locale LANGUAGE= gettext -e -d spurlix -- "$deutsch\n")
+    hilfe=$(LC_ALL=$locale LANGUAGE= "$p/bin/spurlix" --help)
+    [ "$hilfe" = "$erwartet" ] || falsch "LC_ALL=$locale spurlix --help is not what its catalogue says: $hilfe"
+    [ "$sprache" != en ] || [ "$hilfe" != "$deutsch" ] || falsch "LC_ALL=$locale spurlix --help is German"
 done
 
 # What the entries name must be installed.
@@ -93,9 +101,10 @@ for groesse in 32 256; do
         falsch "the SVG cannot be drawn at $groesse"
 done
 
-# The manual pages, German and English, format without a warning.
+# The manual pages, German and each translation, format without a warning.
 handbuch="$p/share/man/man1/spurlix.1"
-for seite in "$handbuch" "$p/share/man/en/man1/spurlix.1"; do
+seiten="$handbuch $(sprachdateien "$p/share" | grep '/man1/')"
+for seite in $seiten; do
     warnungen=$(preconv "$seite" | groff -man -Tutf8 -ww -z 2>&1) || falsch "groff failed on $seite"
     [ -z "$warnungen" ] || falsch "groff: $seite: $warnungen"
     if grep -q '@' "$seite"; then falsch "$seite holds an unreplaced @VARIABLE@"; fi
@@ -105,8 +114,10 @@ done
 # the same version.
 version=$("$p/bin/spurlix" --version) || falsch "spurlix --version failed"
 version=${version#spurlix }
-for seite in "$handbuch" "$p/share/man/en/man1/spurlix.1"; do
-    grep -q "^\.TH SPURLIX 1 \"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\" \"spurlix $version\" " "$seite" ||
+# (A translated page writes the date's hyphens as \- and leaves out quotes
+# that it does not need.)
+for seite in $seiten; do
+    sed 's/\\-/-/g; s/"//g' "$seite" | grep -q "^\.TH SPURLIX 1 [0-9]\{4\}-[0-9][0-9]-[0-9][0-9] spurlix $version " ||
         falsch "$seite has no date or not the version $version"
 done
 grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" ||

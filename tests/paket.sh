@@ -51,12 +51,11 @@ usr/share/doc/spurlix/copyright
 usr/share/icons/hicolor/32x32/apps/spurlix.png
 usr/share/icons/hicolor/scalable/apps/spurlix.svg
 usr/share/lintian/overrides/spurlix
-usr/share/locale/en/LC_MESSAGES/spurlix.mo
-usr/share/man/en/man1/spurlix.1.gz
 usr/share/man/man1/spurlix.1.gz
-usr/share/metainfo/io.github.spurlix.spurlix.metainfo.xml"
+usr/share/metainfo/io.github.spurlix.spurlix.metainfo.xml
+$(sprachdateien usr/share .gz)"
 inhalt "$deb" >"$liste"
-printf '%s\n' "$erwartet" | diff -u - "$liste" >&2 || falsch "the package does not hold the expected files"
+printf '%s\n' "$erwartet" | LC_ALL=C sort | diff -u - "$liste" >&2 || falsch "the package does not hold the expected files"
 
 # The program's debug symbols are in the -dbgsym package, found by its
 # build ID as debuggers look them up.

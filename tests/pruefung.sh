@@ -3,9 +3,10 @@
 #   . "$(dirname "$0")/pruefung.sh"
 # It gives the test a scratch directory $ziel that is removed at the end,
 # `falsch TEXT`, which reports a failure and lets the test go on (the
-# test ends with `exit $fehler`), and `brauche GROUP COMMAND...`, which
+# test ends with `exit $fehler`), `brauche GROUP COMMAND...`, which
 # skips the test (exit 77, counted as skipped by ctest) unless every
-# command is there.
+# command is there, and `sprachdateien SHARE MAN_SUFFIX`, the files that
+# the languages of po/LINGUAS add to an installation (with $quellen set).
 ziel=$(mktemp -d)
 trap 'rm -rf "$ziel"' EXIT
 fehler=0
@@ -21,5 +22,16 @@ brauche() {
             echo "SKIPPED: $_werkzeug is missing (setup/einrichten $_gruppe installs it)"
             exit 77
         fi
+    done
+}
+# The catalogue of each language of po/LINGUAS, and the manual page of
+# each whose manual catalogue is complete, below the data directory $1;
+# $2 ends the pages' names (.gz where a package compresses them).
+sprachdateien() {
+    for _sprache in $(grep -v '^#' "$quellen/po/LINGUAS"); do
+        echo "$1/locale/$_sprache/LC_MESSAGES/spurlix.mo"
+    done
+    for _sprache in $(sh "$quellen/po/vorlage" --handbuecher); do
+        echo "$1/man/$_sprache/man1/spurlix.1${2:-}"
     done
 }

@@ -55,13 +55,12 @@ erwartet="/usr/bin/spurlix
 /usr/share/icons/hicolor/scalable/apps/spurlix.svg
 /usr/share/licenses/$name
 /usr/share/licenses/$name/COPYING
-/usr/share/locale/en/LC_MESSAGES/spurlix.mo
-/usr/share/man/en/man1/spurlix.1
 /usr/share/man/man1/spurlix.1
-/usr/share/metainfo/io.github.spurlix.spurlix.metainfo.xml"
+/usr/share/metainfo/io.github.spurlix.spurlix.metainfo.xml
+$(sprachdateien /usr/share)"
 # rpm compresses the manual page where its brp-compress works.
 sed 's|^\(/usr/share/man/.*man1/spurlix\.1\)\..*|\1|' "$ziel/liste" | LC_ALL=C sort >"$ziel/liste.sortiert"
-printf '%s\n' "$erwartet" | diff -u - "$ziel/liste.sortiert" >&2 || falsch "the package does not hold the expected files"
+printf '%s\n' "$erwartet" | LC_ALL=C sort | diff -u - "$ziel/liste.sortiert" >&2 || falsch "the package does not hold the expected files"
 
 # What it is and what it needs: GPL-2.0-or-later, GTK 3, xterm, Liberation Sans, sudo.
 kopf=$(rpm -qp --queryformat '%{NAME} %{VERSION} %{LICENSE}\n' "$paket")

@@ -6,6 +6,7 @@
 #include "Fenster.h"
 #include "Layoutpruefung.h"
 #include "Ressourcen.h"
+#include "Sprache.h"
 #include "Toolkit.h"
 #include "XEigenschaft.h"
 
@@ -315,23 +316,61 @@ TEST_F(FensterTest, AnleitungHatSiebzehnFesteZeilen)
     EXPECT_EQ(gtk_text_view_get_wrap_mode(memo), GTK_WRAP_WORD);
 }
 
-// ------------------------------------------------------- the English window
+// ------------------------------------------------- the window in each language
 
-// The window under an English locale, in the same fixed layout.
-class EnglischesFensterTest : public FensterTest {
+// The window in each language of po/LINGUAS, in the same fixed layout,
+// with the documents folder that xdg-user-dirs names in that language.
+class SprachLayoutTest : public FensterTest, public testing::WithParamInterface<Uebersetzung> {
 protected:
-    EnglischesFensterTest() : FensterTest("en_US.UTF-8") {}
+    SprachLayoutTest() : FensterTest(GetParam().locale.c_str()) {}
+
+    void SetUp() override
+    {
+        FensterTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        XdgDokumente(std::string(g_get_user_config_dir()) + "/user-dirs.dirs");
+        Application.ReleaseMainForm();
+        Application.CreateForm(form);
+    }
 };
 
-TEST_F(EnglischesFensterTest, PasstInDasFesteLayout)
+GtkLabel* Statustext(TForm& form)
+{
+    GList* kinder = gtk_container_get_children(
+        GTK_CONTAINER(gtk_statusbar_get_message_area(GTK_STATUSBAR(Steuerelement(form, "StatusBar")))));
+    GtkLabel* text = GTK_IS_LABEL(kinder->data) ? GTK_LABEL(kinder->data) : nullptr;
+    g_list_free(kinder);
+    return text;
+}
+
+TEST_P(SprachLayoutTest, PasstInDasFesteLayout)
 {
     oberflaeche::Zeigen(form->Window());
-    ASSERT_EQ(form->BitBtnStart.Caption(), "Search") << "the English catalogue is in use";
-    EXPECT_THAT(Text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(Steuerelement(*form, "MemoAnleitung")))),
-                testing::StartsWith(" The program is"));
+    ASSERT_TRUE(sprache::KatalogGefunden()) << "the catalogue of " << GetParam().name << " is in use";
+
+    // Every control lies where it is designed, each label ends before its
+    // field, the check boxes' captions end left of the help text, and every
+    // caption and the help text have their room.
     PruefePlaetze(*form, {0, 0, 810, 479}, true);
     PruefeTexteGanz(*form, true);
+
+    // Every status text that the catalogue translates fits the status line,
+    // the documents folder's with the folder as its button names it. (What
+    // it leaves German is as designed: the start of a search cut short.)
+    GtkLabel* status = Statustext(*form);
+    ASSERT_TRUE(status);
+    for (const std::string* deutsch : meldung::Statustexte) {
+        if (Katalog(*deutsch) == *deutsch)
+            continue;
+        const std::string text = sprache::Einsetzen(Katalog(*deutsch), form->ButtonHomeDokumente.Caption());
+        form->StatusBar.SetText(text);
+        oberflaeche::Zeichnen(Fenster(*form));
+        EXPECT_FALSE(pango_layout_is_ellipsized(gtk_label_get_layout(status))) << text;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, SprachLayoutTest, testing::ValuesIn(Uebersetzungen()), hilfen::NachName);
 
 std::string AusZwischenablage()
 {

@@ -27,18 +27,6 @@ std::string BefehlFuer(const std::string& pfad)
     return "find " + pfad + " -iname ... -ls ";
 }
 
-// `text` as a POSIX regular expression that matches it literally.
-std::string Woertlich(const std::string& text)
-{
-    std::string muster;
-    for (const char c : text) {
-        if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos)
-            muster += '\\';
-        muster += c;
-    }
-    return muster;
-}
-
 // ------------------------------------------------------------ the buttons
 
 // The environment of one run: a value for each variable, null for unset;
@@ -67,6 +55,16 @@ const HomeFall HomeFaelle[] = {
        "0;x"}},
      "'/home/a'$'\\xc2\\x9d''0;x/Dokumente/'",
      "'/home/a'$'\\xc2\\x9d''0;x/'"},
+    // So do the characters that show as nothing or reorder what follows:
+    // the field shows each byte, in the order bash reads them.
+    {"MitRichtungsumkehrUndGeschuetztemLeerzeichen",
+     {{"HOME", "/home/a\u202eb\u00a0c"}},
+     "'/home/a'$'\\xe2\\x80\\xae''b'$'\\xc2\\xa0''c/Dokumente/'",
+     "'/home/a'$'\\xe2\\x80\\xae''b'$'\\xc2\\xa0''c/'"},
+    {"MitNullbreitemZeichenUndZeilentrenner",
+     {{"HOME", "/home/\u200bx\u2028"}},
+     "'/home/'$'\\xe2\\x80\\x8b''x'$'\\xe2\\x80\\xa8''/Dokumente/'",
+     "'/home/'$'\\xe2\\x80\\x8b''x'$'\\xe2\\x80\\xa8''/'"},
     {"OhneHomeMitTmpdir",
      {{"HOME", nullptr}, {"TEMP", nullptr}, {"TMP", nullptr}, {"TMPDIR", "/var/tmp"}},
      "/var/tmp/Dokumente/",
@@ -110,7 +108,7 @@ TEST_P(HomeTest, KnoepfeSetzenPfadBefehlUndMeldung)
             }
             std::exit(0);
         },
-        testing::ExitedWithCode(0), "^" + Woertlich(erwartet) + "$");
+        testing::ExitedWithCode(0), "^" + hilfen::Woertlich(erwartet) + "$");
 }
 
 INSTANTIATE_TEST_SUITE_P(Umgebungen, HomeTest, testing::ValuesIn(HomeFaelle), hilfen::NachName);
@@ -379,21 +377,35 @@ INSTANTIATE_TEST_SUITE_P(Ordner, WahlTest, testing::ValuesIn(Wahlen), hilfen::Na
 // Folders whose names GTK 2's chooser reads as something else when it
 // shows them as the selected item of the next opening: a leading tilde,
 // which its location entry expands to a home directory, a name that is not
-// UTF-8, and one that looks like a URI. Chosen once, they must come back as
-// they are when the user just confirms the next opening, with Enter in the
-// location entry or with Open; at the least, no other place may come back.
+// UTF-8, and one that looks like a URI; and folders whose contents the
+// entry would complete the name it holds with. Chosen once, they must come
+// back as they are when the user just confirms the next opening, with
+// Enter in the location entry or with Open; at the least, no other place
+// may come back.
 struct Wiederwahl {
     const char* name;
     const char* ordner;
     bool mitEnter;
     bool vorgewaehltGtk2 = false;  // whether GTK 2 opens with it selected
+    // What it holds: subfolders, and a symbolic link to / named
+    // `wurzel`. GTK 2's location entry completed what it held on its own.
+    std::vector<const char*> unterordner = {};
+    const char* wurzel = nullptr;
 };
 
 const Wiederwahl Wiederwahlen[] = {
-    {"TildeRootMitEnter", "/home/nutzer/~root", true}, {"TildeRootMitOpen", "/home/nutzer/~root", false},
-    {"TildeAllein", "/home/nutzer/~", true},           {"TildeNobody", "/home/nutzer/~nobody", true},
-    {"InLatin1", "/home/nutzer/M\xfcll", true},        {"MitDoppelpunkt", "/home/nutzer/sftp:x", true},
-    {"Gewoehnlich", "/home/nutzer/Musik", true, true}, {"GewoehnlichMitOpen", "/home/nutzer/Musik", false, true},
+    {"TildeRootMitEnter", "/home/nutzer/~root", true},
+    {"TildeRootMitOpen", "/home/nutzer/~root", false},
+    {"TildeAllein", "/home/nutzer/~", true},
+    {"TildeNobody", "/home/nutzer/~nobody", true},
+    {"InLatin1", "/home/nutzer/M\xfcll", true},
+    {"MitDoppelpunkt", "/home/nutzer/sftp:x", true},
+    {"Gewoehnlich", "/home/nutzer/Musik", true, true},
+    {"GewoehnlichMitOpen", "/home/nutzer/Musik", false, true},
+    {"EinzigerUnterordnerVerweisAufDieWurzel", "/home/nutzer/Ablage", true, true, {}, "Wurzel"},
+    {"EinzigerUnterordnerVerweisAufDieWurzelMitOpen", "/home/nutzer/Ablage", false, true, {}, "Wurzel"},
+    {"UnterordnerMitGemeinsamemAnfang", "/home/nutzer/Ablage", true, true, {"abc", "abd"}},
+    {"UnterordnerMitGemeinsamemAnfangMitOpen", "/home/nutzer/Ablage", false, true, {"abc", "abd"}},
 };
 
 class WiederwahlTest : public DialogTest, public testing::WithParamInterface<Wiederwahl> {};
@@ -403,6 +415,10 @@ TEST_P(WiederwahlTest, BestaetigenGibtDenGewaehltenOrdnerZurueck)
     const Wiederwahl& fall = GetParam();
     const std::string ordner = fall.ordner;
     ASSERT_EQ(::mkdir(ordner.c_str(), 0755), 0);
+    for (const char* name : fall.unterordner)
+        ::mkdir((ordner + "/" + name).c_str(), 0755);
+    if (fall.wurzel)
+        ::symlink("/", (ordner + "/" + fall.wurzel).c_str());
     // Into the folder, as a double click on it goes, and Open; with the
     // location entry opened on the way (Ctrl+L), which GTK 2's chooser
     // keeps open in its later openings.
@@ -478,5 +494,74 @@ TEST_P(AbbruchTest, LaesstDasFensterWieEsWar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Wege, AbbruchTest, testing::ValuesIn(Abbrueche), hilfen::NachName);
+
+// ------------------------------------------------------------------ drops
+
+// What a program drags onto a field emptied before, as a file manager
+// drags a folder (a URI list and the text of its URI) or another program
+// text; and what the field, the command and the status line show then.
+// A refused drop changes nothing.
+struct Ablage {
+    const char* name;
+    TEdit TFormspurlix::*feld;
+    const char* uris;
+    const char* text;
+    const char* feldtext;
+    const char* befehl = nullptr;  // null: the drop is refused
+};
+
+const Ablage Ablagen[] = {
+    // A local folder or file lands as its path, decoded, as a word that
+    // the shell reads back as exactly that path, as the dialog's choice.
+    {"OrdnerAusDemDateimanager", &TFormspurlix::EditSuchpfad, "file:///tmp/Meine%20Musik/\r\n",
+     "file:///tmp/Meine%20Musik/", "'/tmp/Meine Musik/'", "find '/tmp/Meine Musik/' -iname ... -ls "},
+    {"DateiNurAlsText", &TFormspurlix::EditSuchpfad, "", "file:///tmp/it%27s.txt", R"('/tmp/it'\''s.txt')",
+     R"(find '/tmp/it'\''s.txt' -iname ... -ls )"},
+    {"LocalhostMitSchalenzeichenUndZeilenumbruch", &TFormspurlix::EditSuchpfad,
+     "file://localhost/tmp/%24(echo%3EPWNED)%0Ax\r\n", "", R"('/tmp/$(echo>PWNED)'$'\x0a''x')",
+     R"(find '/tmp/$(echo>PWNED)'$'\x0a''x' -iname ... -ls )"},
+    // Nothing that is not here, and not several places at once.
+    {"EntfernterOrdner", &TFormspurlix::EditSuchpfad, "sftp://rechner/srv/daten\r\n", "sftp://rechner/srv/daten", ""},
+    {"DateiAufEinemAnderenRechner", &TFormspurlix::EditSuchpfad, "file://anderer/tmp/x\r\n", "", ""},
+    {"ZweiOrdner", &TFormspurlix::EditSuchpfad, "file:///tmp/a\r\nfile:///tmp/b\r\n", "", ""},
+    // Text that names no place goes in as a paste would, line break and
+    // all, and the command takes it by the rules for pasted text.
+    {"TextAufDenSuchpfad", &TFormspurlix::EditSuchpfad, "", "/srv/daten\n", "/srv/daten\n",
+     "find /srv/daten -iname ... -ls "},
+    {"TextAufDieSuchdatei", &TFormspurlix::EditSuchDatei, "", "bericht *.txt\n", "bericht *.txt\n",
+     R"(find /home/nutzer/Dokumente/ -iname "bericht *.txt" -ls )"},
+    // The file-name field takes no files: a folder's URI is text there.
+    {"OrdnerAufDieSuchdatei", &TFormspurlix::EditSuchDatei, "file:///tmp/x\r\n", "file:///tmp/x", "file:///tmp/x",
+     "find /home/nutzer/Dokumente/ -iname file:///tmp/x -ls "},
+};
+
+class AblageTest : public FensterTest, public testing::WithParamInterface<Ablage> {};
+
+TEST_P(AblageTest, LegtDenPfadAbOderDenTextWieEingefuegt)
+{
+    const Ablage& fall = GetParam();
+    oberflaeche::Zeigen(form->Window());
+    TEdit& feld = form->*fall.feld;
+    oberflaeche::Leeren(feld.Widget());
+    const std::string befehl = form->EditBefehl.Text();
+    form->StatusBar.SetText("-");
+    form->Protokoll.clear();
+
+    oberflaeche::Ziehquelle quelle(fall.uris, fall.text);
+    quelle.Ablegen(feld.Widget());
+    EXPECT_EQ(feld.Text(), fall.feldtext);
+    if (!fall.befehl) {
+        EXPECT_EQ(form->EditBefehl.Text(), befehl);
+        EXPECT_EQ(form->StatusBar.Text(), "-");
+        EXPECT_EQ(form->Protokoll, Woerter{});
+        return;
+    }
+    EXPECT_EQ(form->EditBefehl.Text(), fall.befehl);
+    const bool pfad = fall.feld == &TFormspurlix::EditSuchpfad;
+    EXPECT_EQ(form->StatusBar.Text(), pfad ? meldung::Suchpfad : meldung::Suchdatei);
+    EXPECT_EQ(form->Protokoll, (Woerter{pfad ? "EditSuchpfadChange" : "EditSuchDateiChange", ">EditBefehlChange"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ablagen, AblageTest, testing::ValuesIn(Ablagen), hilfen::NachName);
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include "Fenster.h"
 #include "Suche.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -35,7 +37,24 @@ struct Lauf {
     const char* treffer = "treffer.txt";
     const char* ausgabe = "";
     Dateien nachher = Arbeitsverzeichnis;
+    // The line that shows the command in the terminal, when it is not the
+    // command as it is: what the terminal would not show as itself goes
+    // written out.
+    const char* gezeigt = nullptr;
 };
+
+// A file name padded with no-break spaces, which look like blanks and are
+// none to bash, before a command.
+std::string Gepolstert(const char* zeichen)
+{
+    std::string polster;
+    for (int i = 0; i < 40; ++i)
+        polster += zeichen;
+    return polster;
+}
+const std::string Polster = "report.pdf" + Gepolstert("\u00a0") + ";echo>PWNED8;#";
+const std::string PolsterGezeigt =
+    "Befehl: find /tmp/baum/n -iname \"report.pdf$'" + Gepolstert("\\xc2\\xa0") + "';echo>PWNED8;#\" ";
 
 #define SCHALE "it's $(echo>PWNED1) `echo>PWNED2` \"q\" [x]"
 
@@ -129,10 +148,62 @@ const Lauf Laeufe[] = {
              "2J",
      .gesucht = "/tmp/heim/a\xc2\x9b"
                 "2J/Dokumente/"},
+    // Copied from a terminal line that goes on in the next one.
+    {.name = "EingefuegterPfadMitFortsetzungAmEnde",
+     .pfad = "/tmp/baum/d1\\\n",
+     .einfuegen = true,
+     .gesucht = "/tmp/baum/d1"},
+    // What only looks like a blank makes a name with blanks: one word, in
+    // quotes, and nothing after it runs.
+    {.name = "EingefuegteDateiMitGeschuetztenLeerzeichenVorBefehl",
+     .pfad = "/tmp/baum/n",
+     .datei = Polster.c_str(),
+     .einfuegen = true,
+     .gesucht = "/tmp/baum/n",
+     .treffer = Polster.c_str(),
+     .gezeigt = PolsterGezeigt.c_str()},
+    // Escape sequences that would erase the line and write another over it
+    // are shown as text; what the user pasted runs as it stands.
+    {.name = "EingefuegteDateiMitSteuerfolgenDieDenBefehlVerbergen",
+     .pfad = "/tmp/baum/s",
+     .datei = "a.txt;echo>gelaufen;#\x1b[2K\x1b[1Gharmlos",
+     .einfuegen = true,
+     .gesucht = "/tmp/baum/s",
+     .treffer = "a.txt",
+     .nachher = {{"daten/alt.bak", ""}, {"daten/wichtig.txt", "wichtig\n"}, {"gelaufen", "\n"}},
+     .gezeigt = "Befehl: find /tmp/baum/s -iname a.txt;echo>gelaufen;#$'\\x1b'[2K$'\\x1b'[1Gharmlos "},
+    // Characters that reorder or hide what follows, in a folder the program
+    // writes itself, go as $'...' too: the field shows bash's order.
+    {.name = "OrdnerMitRichtungsumkehrUndNullbreitemZeichen",
+     .ordner = "/tmp/baum/x\u202e -ls\u200b\u00a0y",
+     .gesucht = "/tmp/baum/x\u202e -ls\u200b\u00a0y"},
+    {.name = "HomeMitRichtungsumkehr",
+     .home = "/tmp/heim/a\u202eb\u2066c",
+     .gesucht = "/tmp/heim/a\u202eb\u2066c/Dokumente/"},
     {.name = "ZeilenumbruchWirdGezeigt",
      .befehl = "find ./daten -name 'x'\necho lauf >> zaehler",
      .nachher = {{"daten/alt.bak", ""}, {"daten/wichtig.txt", "wichtig\n"}, {"zaehler", "lauf\n"}}},
 };
+
+// Whether a terminal shows every character of `zeile` as a mark of its
+// own, a line feed that the user put there as a line break: it is UTF-8
+// and holds no control character (C1 included), no format character that
+// hides or reorders (zero-width, bidirectional, the soft hyphen, the byte
+// order mark), no space but the blank and no line or paragraph separator.
+testing::AssertionResult ZeigtJedesZeichen(const std::string& zeile)
+{
+    if (!g_utf8_validate(zeile.data(), static_cast<gssize>(zeile.size()), nullptr))
+        return testing::AssertionFailure() << "not UTF-8";
+    const auto zwischen = [](gunichar c, gunichar von, gunichar bis) { return c >= von && c <= bis; };
+    for (const char* p = zeile.c_str(); *p; p = g_utf8_next_char(p)) {
+        const gunichar c = g_utf8_get_char(p);
+        if ((c < 0x20 && c != '\n') || zwischen(c, 0x7F, 0xA0) || c == 0xAD || zwischen(c, 0x2000, 0x200F) ||
+            zwischen(c, 0x2028, 0x202F) || zwischen(c, 0x205F, 0x2064) || zwischen(c, 0x2066, 0x2069) || c == 0x3000 ||
+            c == 0xFEFF)
+            return testing::AssertionFailure() << "raw U+" << std::hex << c << " at " << std::dec << p - zeile.c_str();
+    }
+    return testing::AssertionSuccess();
+}
 
 void Anlegen(const fs::path& pfad, const std::string& inhalt)
 {
@@ -208,11 +279,8 @@ void Durchlaufen(const Lauf& lauf)
     const std::string befehl = form->EditBefehl.Text();
     // The terminal shows the command: no control character but a line feed
     // the user put there reaches it raw.
-    for (std::size_t i = 0; i < befehl.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(befehl[i]);
-        const bool c1 = byte == 0xC2 && i + 1 < befehl.size() && static_cast<unsigned char>(befehl[i + 1]) < 0xA0;
-        EXPECT_FALSE((byte < 0x20 && byte != '\n') || byte == 0x7F || c1) << "raw control character at " << i;
-    }
+    const std::string gezeigt = lauf.gezeigt ? lauf.gezeigt : "Befehl: " + befehl;
+    EXPECT_TRUE(ZeigtJedesZeichen(gezeigt)) << gezeigt;
 
     Klicken(form->BitBtnStart.Widget());
     ASSERT_TRUE(terminal.WartenAufAusgabe());
@@ -221,8 +289,8 @@ void Durchlaufen(const Lauf& lauf)
         const std::string ordner = lauf.gesucht;
         ausgabe = ordner + (ordner.back() == '/' ? "" : "/") + lauf.treffer + "\n";
     }
-    EXPECT_EQ(terminal.Ausgabe(), "Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!\nBefehl: " + befehl +
-                                      "\n\n" + ausgabe + "\nEnde Skript spurlix.sh - Danke f\xC3\xBCr die Benutzung!\n")
+    EXPECT_EQ(terminal.Ausgabe(), "Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!\n" + gezeigt + "\n\n" +
+                                      ausgabe + "\nEnde Skript spurlix.sh - Danke f\xC3\xBCr die Benutzung!\n")
         << "the command: " << befehl;
     EXPECT_EQ(Inhalt(arbeit.Pfad()), lauf.nachher);
     form->Process.SetActive(false);
@@ -247,5 +315,72 @@ TEST_P(ShellTest, SuchtGenauDenPfadUndFuehrtNurDenBefehlAus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Laeufe, ShellTest, testing::ValuesIn(Laeufe), hilfen::NachName);
+
+// ------------------------------------------------------- the real terminal
+
+// A file name pasted with a sequence that would set the terminal's title:
+// ESC for a terminal that reads UTF-8; for one in the C locale, which takes
+// 8-bit controls, the Ý whose second byte is OSC there.
+struct Terminalfall {
+    const char* name;
+    const char* locale;  // the program's and the terminal's; else the tests'
+    const char* datei;
+    const char* gezeigt;  // the name as the terminal's line shows it
+};
+
+const Terminalfall Terminalfaelle[] = {
+    {"Utf8", nullptr, "'a\x1b]2;GEKAPERT\x07z'", R"('a$'\x1b']2;GEKAPERT$'\x07'z')"},
+    {"AchtBit", "C", "'\u00dd2;GEKAPERT\x07z'", R"('$'\xc3\x9d'2;GEKAPERT$'\x07'z')"},
+};
+
+class EchtesTerminalTest : public FensterTest, public testing::WithParamInterface<Terminalfall> {};
+
+// What the real xterm was sent, from its own log, and what it made of it:
+// the line that shows the command holds its control characters as text,
+// and the title stays. The command marks its end in the icon name.
+TEST_P(EchtesTerminalTest, ZeigtDieSteuerzeichenDesBefehlsAlsText)
+{
+    const Terminalfall& fall = GetParam();
+    std::optional<Sprachumgebung> sprache;
+    if (fall.locale)
+        sprache.emplace(fall.locale);
+    hilfen::TempVerzeichnis daten;
+    hilfen::Schreiben(daten / "xterm", "XTerm*logging: true\nXTerm*logFile: " + daten / "protokoll" + "\n");
+    umgebung.Setzen("XENVIRONMENT", daten / "xterm");
+    umgebung.Setzen("PATH", "/usr/local/bin:/usr/bin:/bin");
+    oberflaeche::Zeigen(form->Window());
+    const auto vorher = oberflaeche::FensterMitKlasse("XTerm");
+
+    form->EditSuchpfad.SetText(daten.Pfad());
+    oberflaeche::Leeren(form->EditSuchDatei.Widget());
+    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), fall.datei, -1);
+    oberflaeche::Taste(GDK_KEY_v, GDK_CONTROL_MASK);
+    ASSERT_TRUE(oberflaeche::WartenBis([&] { return form->EditSuchDatei.Text() == fall.datei; }));
+    const std::string markieren = R"(; printf '\033]1;FERTIG\007')";
+    form->EditBefehl.SetText(form->EditBefehl.Text() + markieren);
+    Klicken(form->BitBtnStart.Widget());
+
+    oberflaeche::XFenster xterm = 0;
+    ASSERT_TRUE(oberflaeche::WartenBis(
+        [&] {
+            for (const oberflaeche::XFenster fenster : oberflaeche::FensterMitKlasse("XTerm"))
+                if (std::find(vorher.begin(), vorher.end(), fenster) == vorher.end() &&
+                    oberflaeche::Symbolname(fenster) == "FERTIG")
+                    xterm = fenster;
+            return xterm != 0;
+        },
+        30000))
+        << "xterm did not run the script to its end";
+    EXPECT_EQ(oberflaeche::Titel(xterm), "spurlix.sh");
+
+    const std::string protokoll = hilfen::Lesen(daten / "protokoll");
+    const std::size_t anfang = protokoll.find("Befehl: ");
+    ASSERT_NE(anfang, std::string::npos) << protokoll;
+    EXPECT_EQ(protokoll.substr(anfang, protokoll.find("\r\n", anfang) - anfang),
+              "Befehl: find " + daten.Pfad() + " -iname " + fall.gezeigt + " -ls " + markieren);
+    Klicken(form->ButtonAbbruch.Widget());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeichensaetze, EchtesTerminalTest, testing::ValuesIn(Terminalfaelle), hilfen::NachName);
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glib.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -176,14 +178,24 @@ TEST(Textdatei, VolleDateisystemMeldetDiskFullUndFaengtDanachNeuAn)
     ::umount(dir.Pfad().c_str());
 }
 
-// The script as it lands on disk, written by the code a search uses.
-std::string SkriptFuer(const std::string& befehl)
+// The script as it lands on disk, written by the code a search uses, for
+// a terminal that reads UTF-8 or not; and what it prints when bash runs it.
+std::string SkriptFuer(const std::string& befehl, bool utf8 = true, std::string* ausgabe = nullptr)
 {
     hilfen::TempVerzeichnis dir;
     TTextDatei datei;
     datei.Assign(dir / "skript.sh");
-    skript::Schreiben(datei, skript::Zeilen(befehl));
+    skript::Schreiben(datei, skript::Zeilen(befehl, utf8));
     EXPECT_EQ(hilfen::Modus(dir / "skript.sh"), 0700u) << "a new script is executable for its owner alone";
+    if (ausgabe) {
+        const std::string skript = dir / "skript.sh";
+        const char* argumente[] = {"/bin/bash", skript.c_str(), nullptr};
+        gchar* gelesen = nullptr;
+        EXPECT_TRUE(g_spawn_sync(nullptr, const_cast<gchar**>(argumente), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr,
+                                 &gelesen, nullptr, nullptr, nullptr));
+        *ausgabe = gelesen ? gelesen : "";
+        g_free(gelesen);
+    }
     return hilfen::Lesen(dir / "skript.sh");
 }
 
@@ -205,6 +217,21 @@ TEST(Skript, UebernimmtDenBefehlUnveraendert)
     const std::string befehl = R"(sudo find "/mnt/a b" -iname "*.txt" -ls)";
     const std::string text = SkriptFuer(befehl);
     EXPECT_NE(text.find("\necho 'Befehl: " + befehl + "'\necho\n" + befehl + "\necho\n"), std::string::npos) << text;
+}
+
+// The terminal shows each control character of the command as text, in
+// the character set it reads, and the command runs as it is.
+TEST(Skript, ZeigtSteuerzeichenDesBefehlsSichtbarUndFuehrtIhnUnveraendertAus)
+{
+    const std::string befehl = "printf '%s\\n' \"\x1b[2K\u00dd\"";
+    for (const auto& [utf8, gezeigt] : {std::pair{true, "printf '%s\\n' \"$'\\x1b'[2K\u00dd\""},
+                                        std::pair{false, "printf '%s\\n' \"$'\\x1b'[2K$'\\xc3\\x9d'\""}}) {
+        SCOPED_TRACE(utf8 ? "UTF-8" : "8 bit");
+        std::string ausgabe;
+        SkriptFuer(befehl, utf8, &ausgabe);
+        EXPECT_EQ(ausgabe, std::string("Start Skript spurlix.sh - Bitte haben Sie etwas Geduld!\nBefehl: ") + gezeigt +
+                               "\n\n\x1b[2K\u00dd\n\nEnde Skript spurlix.sh - Danke f\u00fcr die Benutzung!\n");
+    }
 }
 
 }  // namespace
