@@ -25,12 +25,24 @@ using namespace layout;
 using oberflaeche::JeToolkit;
 
 struct Sprache {
-    const char* name;
-    const char* locale;
+    std::string name;
+    std::string locale;
     bool uebersetzt;
 };
 
-const Sprache Sprachen[] = {{"Deutsch", "de_DE.UTF-8", false}, {"Englisch", "en_US.UTF-8", true}};
+void PrintTo(const Sprache& sprache, std::ostream* aus)
+{
+    *aus << sprache.name;
+}
+
+// German, the program's own language, and every language of po/LINGUAS.
+std::vector<Sprache> Sprachen()
+{
+    std::vector<Sprache> sprachen = {{"de", "de_DE.UTF-8", false}};
+    for (const Uebersetzung& uebersetzung : Uebersetzungen())
+        sprachen.push_back({uebersetzung.name, uebersetzung.locale, true});
+    return sprachen;
+}
 
 struct Fall {
     std::string name;
@@ -47,9 +59,9 @@ void PrintTo(const Fall& fall, std::ostream* aus)
 std::vector<Fall> Faelle()
 {
     std::vector<Fall> faelle;
-    for (const Sprache& sprache : Sprachen)
+    for (const Sprache& sprache : Sprachen())
         for (const themen::Thema& thema : themen::Themen())
-            faelle.push_back({std::string(sprache.name) + "_" + thema.name, sprache, thema});
+            faelle.push_back({sprache.name + "_" + thema.name, sprache, thema});
     return faelle;
 }
 
@@ -119,7 +131,7 @@ void PruefeTexteAufDenFestenFarben(TForm& form, GdkPixbuf* bild)
 
 class ThemenTest : public FensterTest, public testing::WithParamInterface<Fall> {
 protected:
-    ThemenTest() : FensterTest(GetParam().sprache.locale, GetParam().thema) {}
+    ThemenTest() : FensterTest(GetParam().sprache.locale.c_str(), GetParam().thema) {}
 };
 
 TEST_P(ThemenTest, JederTextLesbarGanzUndAmPlatz)
@@ -229,16 +241,15 @@ struct Bild {
     const char* locale;
     const char* datei;
     const char* ordner;
-    const std::string* start;  // the status line at the start
 };
 
 // The pictures of this toolkit's window: GTK 3's in German alone.
 std::vector<Bild> Bilder()
 {
     std::vector<Bild> bilder = {
-        {"Deutsch", "de_DE.UTF-8", JeToolkit("doc/spurlix.png", "doc/spurlix-gtk3.png"), "Dokumente", &meldung::Start}};
+        {"Deutsch", "de_DE.UTF-8", JeToolkit("doc/spurlix.png", "doc/spurlix-gtk3.png"), "Dokumente"}};
     if (oberflaeche::Toolkit == 2)
-        bilder.push_back({"Englisch", "en_US.UTF-8", "doc/spurlix-en.png", "Documents", &meldung::englisch::Start});
+        bilder.push_back({"Englisch", "en_US.UTF-8", "doc/spurlix-en.png", "Documents"});
     return bilder;
 }
 
@@ -259,7 +270,7 @@ TEST_P(BildTest, OhneThemaWieAufDemBild)
     const std::string ordner = std::string("/home/user/") + bild.ordner;
     form->ButtonHomeDokumente.SetCaption(ordner);
     form->EditSuchpfad.SetText(ordner + "/");
-    form->StatusBar.SetText(*bild.start);
+    form->StatusBar.SetText(Katalog(meldung::Start));
     oberflaeche::Zeigen(form->Window());
     // The pointer where the X server puts it at its start, in the middle of
     // the screen, as in the picture.
@@ -360,7 +371,7 @@ std::string GezeichnetIn(GtkWidget* label)
 
 class SchriftTest : public FensterTest, public testing::WithParamInterface<Sprache> {
 protected:
-    SchriftTest() : FensterTest(GetParam().locale) {}
+    SchriftTest() : FensterTest(GetParam().locale.c_str()) {}
 };
 
 TEST_P(SchriftTest, ArialsMassOhneDieAliaseVonFontconfig)
@@ -380,6 +391,7 @@ TEST_P(SchriftTest, ArialsMassOhneDieAliaseVonFontconfig)
     PruefeTexteGanz(*form, GetParam().uebersetzt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sprachen, SchriftTest, testing::ValuesIn(Sprachen), hilfen::NachName);
+INSTANTIATE_TEST_SUITE_P(Sprachen, SchriftTest, testing::ValuesIn(Sprachen()),
+                         [](const testing::TestParamInfo<Sprache>& info) { return info.param.name; });
 
 }  // namespace
