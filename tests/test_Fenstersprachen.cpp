@@ -5,6 +5,7 @@
 // has none yet. The documents folder as the desktop names it under any
 // language but German, or as xdg-user-dirs would name it.
 #include "Fenster.h"
+#include "Layoutpruefung.h"
 #include "Ressourcen.h"
 #include "Shellwort.h"
 #include "Sprache.h"
@@ -87,14 +88,7 @@ std::string Beschriftung(GtkBuilder* layout, const char* name)
 
 std::string Anleitung(GtkBuilder* layout)
 {
-    GtkTextBuffer* puffer = GTK_TEXT_BUFFER(gtk_builder_get_object(layout, "HilfeText"));
-    GtkTextIter anfang;
-    GtkTextIter ende;
-    gtk_text_buffer_get_bounds(puffer, &anfang, &ende);
-    gchar* text = gtk_text_buffer_get_text(puffer, &anfang, &ende, TRUE);
-    const std::string ergebnis = text;
-    g_free(text);
-    return ergebnis;
+    return layout::Text(GTK_TEXT_BUFFER(gtk_builder_get_object(layout, "HilfeText")));
 }
 
 // What the program writes to standard output and error, with `argumente`,
