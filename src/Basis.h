@@ -31,3 +31,15 @@ class Exception : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Keeps a flag set for the lifetime of the guard.
+class Markierung {
+public:
+    explicit Markierung(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Markierung() { flag_ = false; }
+    Markierung(const Markierung&) = delete;
+    Markierung& operator=(const Markierung&) = delete;
+
+private:
+    bool& flag_;
+};
