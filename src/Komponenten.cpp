@@ -9,8 +9,6 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
