@@ -23,13 +23,14 @@ prefix=/opt/spurlix
 DESTDIR="$wurzel" cmake --install "$bau" --prefix "$prefix" >/dev/null
 p="$wurzel$prefix"
 
+sprachliste=$(sprachdateien opt/spurlix/share)
 erwartet="opt/spurlix/bin/spurlix
 opt/spurlix/share/applications/spurlix.desktop
 opt/spurlix/share/icons/hicolor/32x32/apps/spurlix.png
 opt/spurlix/share/icons/hicolor/scalable/apps/spurlix.svg
 opt/spurlix/share/man/man1/spurlix.1
 opt/spurlix/share/metainfo/io.github.spurlix.spurlix.metainfo.xml
-$(sprachdateien opt/spurlix/share)"
+$sprachliste"
 dateien >"$liste"
 printf '%s\n' "$erwartet" | LC_ALL=C sort | diff -u - "$liste" >&2 || falsch "the installed files are not the expected ones"
 [ -x "$p/bin/spurlix" ] || falsch "bin/spurlix is not executable"
@@ -103,7 +104,7 @@ done
 
 # The manual pages, German and each translation, format without a warning.
 handbuch="$p/share/man/man1/spurlix.1"
-seiten="$handbuch $(sprachdateien "$p/share" | grep '/man1/')"
+seiten="$handbuch $(printf '%s\n' "$sprachliste" | sed -n "/\/man1\//s|^opt/spurlix|$p|p")"
 for seite in $seiten; do
     warnungen=$(preconv "$seite" | groff -man -Tutf8 -ww -z 2>&1) || falsch "groff failed on $seite"
     [ -z "$warnungen" ] || falsch "groff: $seite: $warnungen"
