@@ -30,11 +30,6 @@ struct Sprache {
     bool uebersetzt;
 };
 
-void PrintTo(const Sprache& sprache, std::ostream* aus)
-{
-    *aus << sprache.name;
-}
-
 // German, the program's own language, and every language of po/LINGUAS.
 std::vector<Sprache> Sprachen()
 {
@@ -49,11 +44,6 @@ struct Fall {
     Sprache sprache;
     themen::Thema thema;
 };
-
-void PrintTo(const Fall& fall, std::ostream* aus)
-{
-    *aus << fall.name;
-}
 
 // Every theme of the table in each language.
 std::vector<Fall> Faelle()
@@ -112,21 +102,16 @@ const char* const Knoepfe[] = {"BitBtnStart", "ButtonHomeDokumente", "ButtonHome
 // cream. Both colours stay, and every text stands out enough from them.
 void PruefeTexteAufDenFestenFarben(TForm& form, GdkPixbuf* bild)
 {
-    auto pruefen = [&](GtkWidget* text, const Rechteck& bereich, unsigned grund, const std::string& was) {
+    auto pruefen = [&](const Rechteck& bereich, unsigned grund, const std::string& was) {
         const Lesung lesung = Lesen(bild, bereich);
         EXPECT_EQ(lesung.grund, grund) << was << ": " << testing::PrintToString(lesung);
         PruefeLesbar(lesung, was);
-        (void)text;
     };
-    for (const char* name : Beschriftungen) {
-        GtkWidget* label = Steuerelement(form, name);
-        pruefen(label, ImFenster(form, label), Gruen, name);
-    }
-    for (const char* name : Kaestchen) {
-        GtkWidget* caption = Beschriftung(Steuerelement(form, name));
-        pruefen(caption, ImFenster(form, caption), Gruen, name);
-    }
-    pruefen(Steuerelement(form, "MemoAnleitung"), ErsteZeile(form), Creme, "the help text");
+    for (const char* name : Beschriftungen)
+        pruefen(ImFenster(form, Steuerelement(form, name)), Gruen, name);
+    for (const char* name : Kaestchen)
+        pruefen(ImFenster(form, Beschriftung(Steuerelement(form, name))), Gruen, name);
+    pruefen(ErsteZeile(form), Creme, "the help text");
 }
 
 class ThemenTest : public FensterTest, public testing::WithParamInterface<Fall> {
@@ -180,8 +165,7 @@ TEST_P(ThemenTest, JederTextLesbarGanzUndAmPlatz)
     PruefeTexteGanz(*form, fall.sprache.uebersetzt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Themen, ThemenTest, testing::ValuesIn(Faelle()),
-                         [](const testing::TestParamInfo<Fall>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Themen, ThemenTest, testing::ValuesIn(Faelle()), hilfen::NachName);
 
 // --------------------------------------------------- a change of theme
 
@@ -391,7 +375,6 @@ TEST_P(SchriftTest, ArialsMassOhneDieAliaseVonFontconfig)
     PruefeTexteGanz(*form, GetParam().uebersetzt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sprachen, SchriftTest, testing::ValuesIn(Sprachen()),
-                         [](const testing::TestParamInfo<Sprache>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sprachen, SchriftTest, testing::ValuesIn(Sprachen()), hilfen::NachName);
 
 }  // namespace
