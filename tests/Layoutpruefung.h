@@ -86,6 +86,11 @@ inline void Alle(GtkWidget* wurzel, const std::function<void(GtkWidget*)>& tun)
     g_list_free(kinder);
 }
 
+// The window's labels, each before its field, and its check boxes: the
+// texts on the panel's green.
+inline constexpr const char* Beschriftungen[] = {"LabelSuchDatei", "LabelSuchpfad", "LabelBefehlFIND"};
+inline constexpr const char* Kaestchen[] = {"CheckBoxSchreibung", "CheckBoxMitRechten", "CheckBoxAdministrator"};
+
 // The label that shows a check box's or a button's caption.
 inline GtkWidget* Beschriftung(GtkWidget* control)
 {
@@ -313,7 +318,7 @@ inline void PruefeTexteGanz(TForm& form, bool uebersetzt)
     if (!uebersetzt)
         return;
     GtkWidget* panel = Steuerelement(form, "PanelComputer");
-    for (const char* name : {"CheckBoxSchreibung", "CheckBoxMitRechten", "CheckBoxAdministrator"}) {
+    for (const char* name : Kaestchen) {
         GtkWidget* text = Beschriftung(Steuerelement(form, name));
         ASSERT_TRUE(text) << name;
         EXPECT_LT(Lage(text, panel).x + Anforderung(text).width, Lage(Steuerelement(form, "MemoAnleitung"), panel).x)

@@ -92,8 +92,6 @@ void PruefeLesbar(const Lesung& lesung, const std::string& was)
     EXPECT_GE(lesung.kontrast, farben::Lesbar) << was << ": " << testing::PrintToString(lesung);
 }
 
-const char* const Beschriftungen[] = {"LabelSuchDatei", "LabelSuchpfad", "LabelBefehlFIND"};
-const char* const Kaestchen[] = {"CheckBoxSchreibung", "CheckBoxMitRechten", "CheckBoxAdministrator"};
 const char* const Knoepfe[] = {"BitBtnStart", "ButtonHomeDokumente", "ButtonHome", "ButtonDialogGesamtesSystem",
                                "ButtonDialogPfadsuche"};
 
